@@ -1,0 +1,165 @@
+#include "core/ansi.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace vexilo {
+namespace {
+
+constexpr char esc = '\x1b';
+
+bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
+
+// Index just past the control sequence that starts with ESC "[" at i (the end of s when it
+// is unterminated).
+size_t sequence_end(const char* s, size_t size, size_t i) {
+  for (size_t j = i + 2; j < size; ++j) {
+    if (is_final(static_cast<unsigned char>(s[j]))) return j + 1;
+  }
+  return size;
+}
+
+bool starts_sequence(const char* s, size_t size, size_t i) {
+  return s[i] == esc && i + 1 < size && s[i + 1] == '[';
+}
+
+std::string move(int32_t n, char final) {
+  if (n == 0) return {};
+  return "\x1b[" + std::to_string(n) + final;
+}
+
+std::string colour(int kind, uint8_t index) {
+  return "\x1b[" + std::to_string(kind) + ";5;" + std::to_string(index) + "m";
+}
+
+std::string colour(int kind, uint8_t r, uint8_t g, uint8_t b) {
+  return "\x1b[" + std::to_string(kind) + ";2;" + std::to_string(r) + ";" + std::to_string(g) +
+         ";" + std::to_string(b) + "m";
+}
+
+// Marks every byte that belongs to a control sequence.
+std::vector<bool> sequence_marks(const std::string& s) {
+  std::vector<bool> marked(s.size(), false);
+  size_t i = 0;
+  while (i < s.size()) {
+    if (!starts_sequence(s.data(), s.size(), i)) {
+      ++i;
+      continue;
+    }
+    const size_t end = sequence_end(s.data(), s.size(), i);
+    for (size_t j = i; j < end; ++j) marked[j] = true;
+    i = end;
+  }
+  return marked;
+}
+
+}  // namespace
+
+namespace ansi {
+std::string fg(uint8_t index) { return colour(38, index); }
+std::string fg(uint8_t r, uint8_t g, uint8_t b) { return colour(38, r, g, b); }
+std::string bg(uint8_t index) { return colour(48, index); }
+std::string bg(uint8_t r, uint8_t g, uint8_t b) { return colour(48, r, g, b); }
+}  // namespace ansi
+
+std::string repeat(const std::string& text, int32_t count) {
+  std::string out;
+  if (count <= 0) return out;
+  out.reserve(text.size() * static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+std::string curs_up(int32_t n) { return move(n, 'A'); }
+std::string curs_down(int32_t n) { return move(n, 'B'); }
+std::string curs_right(int32_t n) { return move(n, 'C'); }
+std::string curs_left(int32_t n) { return move(n, 'D'); }
+
+size_t visible_length(const std::string& str) {
+  const char* s = str.data();
+  const size_t size = str.size();
+  size_t count = 0;
+  size_t i = 0;
+  while (i < size) {
+    // Count the plain run up to the next ESC in a tight loop the compiler can vectorise.
+    const void* found = std::memchr(s + i, esc, size - i);
+    const size_t stop = found ? static_cast<size_t>(static_cast<const char*>(found) - s) : size;
+    for (; i < stop; ++i) count += !is_continuation(static_cast<unsigned char>(s[i]));
+    if (i == size) break;
+    if (starts_sequence(s, size, i)) {
+      i = sequence_end(s, size, i);
+    } else {
+      ++count;  // a lone ESC is a character of its own
+      ++i;
+    }
+  }
+  return count;
+}
+
+size_t max_visible_length(const std::string& str, size_t n) {
+  if (n == 0) return 0;
+  const char* s = str.data();
+  const size_t size = str.size();
+  size_t seen = 0;
+  size_t i = 0;
+  while (i < size) {
+    if (starts_sequence(s, size, i)) {
+      i = sequence_end(s, size, i);
+      continue;
+    }
+    if (!is_continuation(static_cast<unsigned char>(s[i]))) {
+      if (seen == n) return i;
+      ++seen;
+    }
+    ++i;
+  }
+  return size;
+}
+
+size_t reverse_max_visible_length(const std::string& s, size_t n) {
+  if (n == 0) return s.size();
+  if (s.empty()) return 0;
+  const std::vector<bool> marked = sequence_marks(s);
+  size_t seen = 0;
+  size_t first_visible = s.size();  // none yet
+  for (size_t k = s.size(); k-- > 0;) {
+    if (marked[k] || is_continuation(static_cast<unsigned char>(s[k]))) continue;
+    first_visible = k;
+    if (++seen == n) return s.size() - k;
+  }
+  // Fewer than n: keep leading sequences out of the suffix, as they style nothing in it.
+  if (!marked[0] || first_visible == s.size()) return s.size();
+  return s.size() - first_visible;
+}
+
+std::string color_swatch(uint32_t k) {
+  std::string out;
+  char tile[8];
+  for (uint32_t i = 0; i < 256; ++i) {
+    out += "\x1b[48;5;" + std::to_string(i) + "m";
+    std::snprintf(tile, sizeof tile, "%4u", i);
+    out += tile;
+    out += "\x1b[0m";
+    if (k != 0 && i % k == k - 1) out += '\n';
+  }
+  return out;
+}
+
+std::string test_sgr_features() {
+  std::string out;
+  for (int a = 0; a <= 9; ++a) out += "\x1b[" + std::to_string(a) + "mHello\x1b[0m\n";
+  return out;
+}
+
+std::string inpmap(std::string s) {
+  std::string out;
+  for (char c : s) {
+    out += std::to_string(static_cast<int>(static_cast<signed char>(c)));
+    out += ' ';
+  }
+  return out;
+}
+
+}  // namespace vexilo

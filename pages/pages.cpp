@@ -1,0 +1,1 @@
+// Placeholder until the first page lands; a static library needs one source.

@@ -1,0 +1,19 @@
+#pragma once
+
+// Golden builders spelled from the terminal's vocabulary, independent of the library's own
+// builders, so that a fault there cannot cancel itself out in a test.
+
+#include <string>
+
+namespace golden {
+
+inline constexpr char ESC[] = "\x1b";
+
+// "\e[" params "m" body "\e[0m"
+inline std::string sgr(const std::string& params, const std::string& body) {
+  return std::string("\x1b[") + params + "m" + body + "\x1b[0m";
+}
+
+inline std::string csi(const std::string& body) { return std::string("\x1b[") + body; }
+
+}  // namespace golden
