@@ -9,6 +9,7 @@
 #include "core/border.hpp"
 #include "core/constants.hpp"
 #include "core/style.hpp"
+#include "core/terminal.hpp"
 
 namespace vexilo {
 namespace {
@@ -60,6 +61,9 @@ void destroy_constants() {
 Startup::Startup() {
   if (alive++ != 0) return;
   build_constants();
+  // The terminal reads the environment once, here, before any caller can act; `terminal`
+  // and `renderer` were bound to its slot at compile time.
+  Terminal::instance();
 }
 
 Startup::~Startup() {

@@ -1,0 +1,96 @@
+#include "core/terminal.hpp"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace vexilo {
+namespace {
+
+constinit Slot<Terminal> terminal_slot;
+
+bool equals(const char* value, const char* expected) {
+  return value != nullptr && std::strcmp(value, expected) == 0;
+}
+
+void append_move(std::string& out, uint32_t n, char final) {
+  if (n == 0) return;
+  out += "\x1b[";
+  out += std::to_string(n);
+  out += final;
+}
+
+bool window_size(winsize& ws) { return ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0; }
+
+}  // namespace
+
+constinit const Terminal& terminal = terminal_slot.value;
+constinit const Renderer& renderer = terminal_slot.value.GetRenderer();
+
+ColorMode detect_color_mode(const char* colorterm, const char* term) {
+  if (equals(colorterm, "24bit") || equals(colorterm, "truecolor")) return ColorMode::TRUECOLOR;
+  if (equals(term, "xterm-256color")) return ColorMode::ANSI256;
+  return ColorMode::ASCII;
+}
+
+Terminal::Terminal()
+    : capability(detect_color_mode(std::getenv("COLORTERM"), std::getenv("TERM"))),
+      renderer_(capability) {}
+
+Terminal& Terminal::instance() {
+  // Built in its slot so that `terminal` and `renderer` are bound before any code runs; the
+  // exit-time destructor drops whatever was never flushed.
+  static Terminal* const built = [] {
+    Terminal* t = new (&terminal_slot.value) Terminal();
+    std::atexit([] { std::destroy_at(&terminal_slot.value); });
+    return t;
+  }();
+  return *built;
+}
+
+void Terminal::write(const std::string& s) const { output_buffer += s; }
+
+void Terminal::write(uint32_t row, uint32_t column, const std::string& s) const {
+  MoveCursor(row, column);
+  output_buffer += s;
+}
+
+void Terminal::MoveCursor(uint32_t row, uint32_t column) const {
+  output_buffer += "\x1b[";
+  output_buffer += std::to_string(row);
+  output_buffer += ';';
+  output_buffer += std::to_string(column);
+  output_buffer += 'H';
+}
+
+void Terminal::CursorUp(uint32_t n) const { append_move(output_buffer, n, 'A'); }
+void Terminal::CursorDown(uint32_t n) const { append_move(output_buffer, n, 'B'); }
+void Terminal::CursorForward(uint32_t n) const { append_move(output_buffer, n, 'C'); }
+void Terminal::CursorBack(uint32_t n) const { append_move(output_buffer, n, 'D'); }
+void Terminal::ClearScreen() const { output_buffer += "\x1b[2J"; }
+void Terminal::ClearScrollback() const { output_buffer += "\x1b[3J"; }
+void Terminal::ShowCursor() const { output_buffer += "\x1b[?25h"; }
+void Terminal::HideCursor() const { output_buffer += "\x1b[?25l"; }
+
+void Terminal::flush() const {
+  std::fwrite(output_buffer.data(), 1, output_buffer.size(), stdout);
+  std::fflush(stdout);
+  output_buffer.clear();  // keeps its storage for the next frame
+}
+
+uint32_t Terminal::width() const {
+  winsize ws{};
+  return window_size(ws) ? ws.ws_col : 0;
+}
+
+uint32_t Terminal::height() const {
+  winsize ws{};
+  return window_size(ws) ? ws.ws_row : 0;
+}
+
+}  // namespace vexilo
