@@ -47,7 +47,7 @@ Terminal& Terminal::instance() {
   // exit-time destructor drops whatever was never flushed.
   static Terminal* const built = [] {
     Terminal* t = new (&terminal_slot.value) Terminal();
-    std::atexit([] { std::destroy_at(&terminal_slot.value); });
+    std::atexit([] { terminal_slot.value.~Terminal(); });
     return t;
   }();
   return *built;
