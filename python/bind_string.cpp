@@ -1,0 +1,109 @@
+#include "python/bindings.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/strings.hpp"
+
+namespace rodaruva {
+namespace {
+
+using vexilo::string;
+using vexilo::strings;
+
+// Walks a list by index, so the binding needs nothing from the list but at() and size().
+struct Cursor {
+  strings* list;
+  size_t index;
+  string& operator*() const { return list->at(index); }
+  Cursor& operator++() {
+    ++index;
+    return *this;
+  }
+  bool operator==(const Cursor& other) const { return index == other.index; }
+};
+
+size_t checked_index(const strings& list, int64_t i) {
+  const auto n = static_cast<int64_t>(list.size());
+  if (i < 0) i += n;
+  if (i < 0 || i >= n) throw py::index_error("index out of range");
+  return static_cast<size_t>(i);
+}
+
+std::string repr(const strings& list) {
+  std::string out = "vexilo.Strings([";
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i != 0) out += ", ";
+    out += '"' + *list.at(i) + '"';
+  }
+  return out + "])";
+}
+
+void bind_string_class(py::module_& m) {
+  py::class_<string>(m, "string")
+      .def(py::init<>(), "Default constructor – allocates an empty shared string.")
+      .def(py::init<const string&>(), py::arg("t"),
+           "Copy constructor – shares ownership of the same underlying string.")
+      .def(py::init<const std::string&>(), py::arg("str"), "Construct from a Python str / std::string.")
+      .def(py::init<const char*>(), py::arg("str").none(false), "Construct from a C string literal.")
+      .def("assign", py::overload_cast<const std::string&>(&string::assign), py::arg("str"), self,
+           "Assign a new value into the existing shared string object.")
+      .def("assign", py::overload_cast<const char*>(&string::assign), py::arg("str").none(false),
+           self, "Assign from a C string into the existing shared string object.")
+      .def("assign", py::overload_cast<const string&>(&string::assign), py::arg("t"), self,
+           "Rebind this String to share ownership with another vexilo::String.")
+      .def("to_str", [](const string& s) { return *s; },
+           "Return the underlying std::string by reference (read-only).")
+      .def("__str__", [](const string& s) { return *s; })
+      .def("__repr__", [](const string& s) { return "vexilo.String(" + *s + ")"; })
+      .def("__eq__", [](const string& a, const string& b) { return *a == *b; })
+      .def("__eq__", [](const string& a, const std::string& b) { return *a == b; })
+      .def("__lt__", [](const string& a, const string& b) { return *a < *b; })
+      .def("__len__", [](const string& s) { return s->size(); });
+}
+
+void bind_strings_class(py::module_& m) {
+  using Texts = std::vector<std::string>;
+  py::class_<strings>(m, "strings")
+      .def(py::init<>(), "Default constructor – allocates an empty shared vector.")
+      .def(py::init<const strings&>(), py::arg("strs"),
+           "Copy constructor – shares ownership of the same underlying vector.")
+      .def(py::init<const Texts&>(), py::arg("strs"), "Construct from a Python list of str.")
+      .def(py::init([](const Texts& texts) { return strings(strings(texts)); }), py::arg("strs"),
+           "Construct from any iterable of str (list, tuple, …).")
+      .def(py::init<int32_t, const std::string&>(), py::arg("n"), py::arg("x"),
+           "Construct n copies of string x.")
+      .def("at", py::overload_cast<size_t>(&strings::at), py::arg("idx"), view,
+           "Return a mutable reference to the element at idx.")
+      .def("at", py::overload_cast<size_t>(&strings::at, py::const_), py::arg("idx"), view,
+           "Return a const reference to the element at idx.")
+      .def("size", &strings::size, "Return the number of strings in the collection.")
+      .def("__len__", &strings::size)
+      .def("__getitem__",
+           [](strings& list, int64_t i) -> string& { return list.at(checked_index(list, i)); },
+           view)
+      .def("__setitem__",
+           [](strings& list, int64_t i, const std::string& value) {
+             list.at(checked_index(list, i)).assign(value);
+           })
+      .def("__iter__",
+           [](strings& list) {
+             return py::make_iterator<py::return_value_policy::reference_internal>(
+                 Cursor{&list, 0}, Cursor{&list, list.size()});
+           },
+           py::keep_alive<0, 1>())
+      .def("__repr__", &repr);
+}
+
+}  // namespace
+
+void bind_string(py::module_& m) {
+  m.doc() = "Python bindings for vexilo custom shared-ptr string types";
+  bind_string_class(m);
+  bind_strings_class(m);
+  py::implicitly_convertible<std::string, string>();
+  py::implicitly_convertible<const char*, string>();
+}
+
+}  // namespace rodaruva

@@ -1,0 +1,38 @@
+#pragma once
+
+// Included first by every binding file: the steps the module runs, and the conventions they
+// share, so that each rule of the Python surface is written once.
+
+#include <pybind11/operators.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+namespace py = pybind11;
+
+namespace rodaruva {
+
+// A method whose library operation returns the object itself hands back the very Python
+// object it was called on: the existing wrapper of that address is found and reused.
+inline constexpr auto self = py::return_value_policy::reference_internal;
+
+// A result that lives inside another library object comes back as a view that keeps the
+// Python owner alive.
+inline constexpr auto view = py::return_value_policy::reference_internal;
+
+// Submodule attributes are copies of the library constants, owned by their Python objects,
+// so a Python program that changes one cannot change what the library draws with.
+template <class T>
+py::object copy_of(const T& constant) {
+  return py::cast(constant, py::return_value_policy::copy);
+}
+
+// The binding steps, in the order module.cpp runs them.
+void bind_border(py::module_& m);
+void bind_color(py::module_& m);
+void bind_padding(py::module_& m);
+void bind_renderer(py::module_& m);
+void bind_string(py::module_& m);
+void bind_style(py::module_& m);
+void bind_utilities(py::module_& m);
+
+}  // namespace rodaruva

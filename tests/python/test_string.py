@@ -1,0 +1,96 @@
+import pytest
+
+from rodaruva import string, strings
+
+
+def test_copies_share_and_rebinding_leaves_the_first_alone():
+    first = string("ab")
+    second = string(first)
+    assert second.assign("cd") is second
+    assert first.to_str() == "cd"
+    third = string("x")
+    second.assign(third)
+    assert str(first) == "cd" and str(second) == "x"
+
+
+def test_length_truth_and_repr():
+    assert len(string("\u00e9")) == 2
+    assert not string()
+    assert repr(string("hi")) == "vexilo.String(hi)"
+    assert repr(strings(["a", "b"])) == 'vexilo.Strings(["a", "b"])'
+    assert repr(strings()) == "vexilo.Strings([])"
+
+
+def test_invalid_utf8_fails_only_on_the_way_out():
+    s = string(b"\xff")
+    assert len(s) == 1
+    with pytest.raises(UnicodeDecodeError):
+        str(s)
+    with pytest.raises(UnicodeDecodeError):
+        repr(strings([b"\xff"]))
+
+
+def test_comparisons():
+    a = string("a")
+    assert a == "a" and a == string("a")
+    assert a < "b"
+    with pytest.raises(TypeError):
+        a == 1
+    with pytest.raises(TypeError):
+        {a}
+    with pytest.raises(TypeError):
+        string(None)
+    with pytest.raises(TypeError):
+        a.assign(None)
+
+
+def test_counted_lists_hold_separate_texts():
+    two = strings(2, "x")
+    two[0] = "y"
+    assert two[1] == "x"
+    with pytest.raises(ValueError, match="^vector$"):
+        strings(-1, "x")
+    with pytest.raises(TypeError):
+        strings(2**31, "x")
+
+
+def test_indexing_rules():
+    three = strings(["a", "b", "c"])
+    assert three[-1] == "c"
+    for bad in (3, -4):
+        with pytest.raises(IndexError, match="^index out of range$"):
+            three[bad]
+    with pytest.raises(IndexError, match="^vector$"):
+        three.at(3)
+    with pytest.raises(TypeError):
+        three.at(-1)
+    assert three.size() == len(three) == 3
+    assert [str(s) for s in three] == ["a", "b", "c"]
+
+
+def test_views_follow_the_element():
+    three = strings(["a", "b", "c"])
+    first = three[0]
+    three[0] = "z"
+    assert first == "z"
+    with pytest.raises(TypeError):
+        three[1] = string("q")
+    three.at(1).assign(string("rebound"))
+    assert three[1] == "rebound"
+    shared = strings(three)
+    shared[2] = "seen"
+    assert three[2] == "seen"
+
+
+def test_views_keep_their_list_alive():
+    view = strings(["kept"])[0]
+    it = iter(strings(["one", "two"]))
+    assert view == "kept"
+    assert [str(s) for s in it] == ["one", "two"]
+
+
+def test_lists_are_not_strings():
+    with pytest.raises(TypeError):
+        strings(["a", 1])
+    assert len(strings(("a", "b"))) == 2
+    assert len(strings(x for x in ["a"])) == 1
