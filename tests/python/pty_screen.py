@@ -1,0 +1,283 @@
+"""Runs a page as a user meets it: in a pseudo-terminal of a set size, with keys written to
+it and the screen read back through a VT emulator.
+
+The child is a Python program over the module. It writes its result to a separate pipe, so
+that what reaches the screen stays exactly what the page drew. Every wait has a deadline and
+a stuck child is killed, so a runaway loop fails a test instead of hanging it.
+
+Synchronisation does not rely on sleeping: after a key is written the session waits until the
+child has consumed every input byte and sits blocked in read() on standard input again, then
+drains what it drew. At that point the child can draw nothing more until the next key.
+"""
+
+from __future__ import annotations
+
+import fcntl
+import os
+import select
+import struct
+import subprocess
+import sys
+import termios
+import textwrap
+import time
+from dataclasses import dataclass, field
+
+import pyte
+
+MODULE_DIR = os.environ.get("VEXILO_MODULE_DIR", "")
+DEADLINE = 10.0  # seconds any single wait may take
+
+# Keys as a terminal sends them.
+UP, DOWN, RIGHT, LEFT = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D"
+SHIFT_UP, SHIFT_DOWN = b"\x1b[1;2A", b"\x1b[1;2B"
+ENTER, ESC, DEL, TAB = b"\n", b"\x1b", b"\x7f", b"\t"
+CLEAR = b"\x1b[2J"
+
+
+def wheel_up(col: int = 1, row: int = 1, mods: int = 0) -> bytes:
+    return b"\x1b[<%d;%d;%dM" % (64 + mods, col, row)
+
+
+def wheel_down(col: int = 1, row: int = 1, mods: int = 0) -> bytes:
+    return b"\x1b[<%d;%d;%dM" % (65 + mods, col, row)
+
+
+def press(col: int, row: int, button: int = 0) -> bytes:
+    return b"\x1b[<%d;%d;%dM" % (button, col, row)
+
+
+def release(col: int, row: int, button: int = 0) -> bytes:
+    return b"\x1b[<%d;%d;%dm" % (button, col, row)
+
+
+CHILD_TEMPLATE = """\
+import os, sys, termios
+sys.path.insert(0, {module_dir!r})
+import rodaruva
+from rodaruva import *
+
+def report(value):
+    os.write({fd}, (repr(value) + "\\n").encode())
+
+def terminal_mode():
+    lflag = termios.tcgetattr(0)[3]
+    return {{"icanon": bool(lflag & termios.ICANON), "echo": bool(lflag & termios.ECHO)}}
+
+{body}
+"""
+
+
+class PageError(AssertionError):
+    pass
+
+
+def _blocked_in_stdin_read(pid: int) -> bool:
+    """True when the process sleeps inside read(0, ...)."""
+    try:
+        with open(f"/proc/{pid}/syscall") as f:
+            fields = f.read().split()
+    except OSError:
+        return False
+    # x86_64 read is syscall 0; the first argument is the descriptor.
+    return len(fields) >= 2 and fields[0] == "0" and int(fields[1], 16) == 0
+
+
+def _bytes_read(pid: int) -> int:
+    """Bytes the process has read with read() so far, from any descriptor."""
+    try:
+        with open(f"/proc/{pid}/io") as f:
+            for line in f:
+                if line.startswith("rchar:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+@dataclass
+class PageSession:
+    """A child page in a pseudo-terminal. Use as a context manager."""
+
+    body: str
+    cols: int = 80
+    rows: int = 24
+    env: dict = field(default_factory=dict)
+    transcript: bytearray = field(default_factory=bytearray)
+
+    def __post_init__(self) -> None:
+        self.screen = pyte.Screen(self.cols, self.rows)
+        self.stream = pyte.ByteStream(self.screen)
+        self.results: list[str] = []
+        self._result_buffer = b""
+
+    # -- lifetime -------------------------------------------------------------------------
+    def __enter__(self) -> "PageSession":
+        self.master, self.slave = os.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", self.rows, self.cols, 0, 0))
+        self.result_r, result_w = os.pipe()
+        source = CHILD_TEMPLATE.format(
+            module_dir=MODULE_DIR, fd=result_w, body=textwrap.dedent(self.body)
+        )
+        env = dict(os.environ)
+        env.setdefault("TERM", "xterm-256color")
+        env.update(self.env)
+        self.proc = subprocess.Popen(
+            [sys.executable, "-c", source],
+            stdin=self.slave,
+            stdout=self.slave,
+            stderr=subprocess.PIPE,
+            pass_fds=(result_w,),
+            env=env,
+            start_new_session=True,
+        )
+        os.close(result_w)
+        os.set_blocking(self.master, False)
+        return self
+
+    def __exit__(self, *exc) -> None:
+        if self.proc.poll() is None:
+            self.proc.kill()
+        self.proc.wait(timeout=DEADLINE)
+        for fd in (self.master, self.slave, self.result_r):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+    # -- input ----------------------------------------------------------------------------
+    def send(self, *keys: bytes) -> int:
+        """Writes each key in its own write, waiting until the page is idle after each.
+        Returns how many bytes the page drew in response."""
+        before = len(self.transcript)
+        for k in keys:
+            consumed = _bytes_read(self.proc.pid)
+            os.write(self.master, k)
+            self._wait_consumed(consumed + len(k))
+            self.wait_idle()
+        return len(self.transcript) - before
+
+    def close_input(self) -> None:
+        """Standard input ends: the child's next read fails as on a hung-up terminal."""
+        os.close(self.master)
+        self.master = -1
+
+    # -- waiting --------------------------------------------------------------------------
+    def wait_idle(self) -> None:
+        """Until the child waits for input with nothing unread, and its output is drained."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if self.proc.poll() is not None:
+                self._drain()
+                return
+            if self._unread_input() == 0 and _blocked_in_stdin_read(self.proc.pid):
+                self._drain()
+                if _blocked_in_stdin_read(self.proc.pid):
+                    return
+            time.sleep(0.002)
+        self._fail("the page did not come back to waiting for input")
+
+    def _wait_consumed(self, total: int) -> None:
+        # Bytes written to the master reach the child's side asynchronously, so an empty input
+        # queue alone does not prove the child has seen them: its own read count does.
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if self.proc.poll() is not None or _bytes_read(self.proc.pid) >= total:
+                return
+            time.sleep(0.001)
+        self._fail("the page did not read the input")
+
+    def wait_exit(self) -> int:
+        end = time.monotonic() + DEADLINE
+        while self.proc.poll() is None and time.monotonic() < end:
+            self._drain()
+            time.sleep(0.002)
+        if self.proc.poll() is None:
+            self._fail("the page did not end")
+        self._drain()
+        self._read_results()
+        return self.proc.returncode
+
+    def result(self):
+        """The last value the child reported, evaluated."""
+        self.wait_exit()
+        if self.proc.returncode != 0:
+            self._fail(f"child exited with {self.proc.returncode}")
+        if not self.results:
+            self._fail("child reported nothing")
+        return eval(self.results[-1])  # noqa: S307 - our own child's repr
+
+    def stderr(self) -> str:
+        self.wait_exit()
+        return self.proc.stderr.read().decode(errors="replace")
+
+    # -- reading the screen ---------------------------------------------------------------
+    def row(self, r: int) -> str:
+        """Row r, 1-based as the terminal counts."""
+        return self.screen.display[r - 1]
+
+    def text_at(self, r: int, c: int, n: int) -> str:
+        return self.row(r)[c - 1 : c - 1 + n]
+
+    def char(self, r: int, c: int):
+        """The pyte cell at (r, c): data, fg, bg, bold, reverse, ..."""
+        return self.screen.buffer[r - 1][c - 1]
+
+    def cursor(self) -> tuple[int, int]:
+        return self.screen.cursor.y + 1, self.screen.cursor.x + 1
+
+    def frames(self) -> int:
+        return self.transcript.count(CLEAR)
+
+    # -- internals ------------------------------------------------------------------------
+    def _unread_input(self) -> int:
+        buf = fcntl.ioctl(self.slave, termios.FIONREAD, b"\0\0\0\0")
+        return struct.unpack("i", buf)[0]
+
+    def _drain(self) -> None:
+        while self.master >= 0:
+            ready, _, _ = select.select([self.master], [], [], 0)
+            if not ready:
+                return
+            try:
+                data = os.read(self.master, 65536)
+            except (BlockingIOError, OSError):
+                return
+            if not data:
+                return
+            self.transcript += data
+            self.stream.feed(data)
+        if self.master < 0:
+            return
+
+    def _read_results(self) -> None:
+        while True:
+            ready, _, _ = select.select([self.result_r], [], [], 0)
+            if not ready:
+                break
+            data = os.read(self.result_r, 65536)
+            if not data:
+                break
+            self._result_buffer += data
+        self.results = [l.decode() for l in self._result_buffer.splitlines()]
+
+    def _fail(self, why: str) -> None:
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        err = self.proc.stderr.read().decode(errors="replace") if self.proc.stderr else ""
+        screen = "\n".join(self.screen.display)
+        raise PageError(f"{why}\n--- screen ---\n{screen}\n--- stderr ---\n{err}")
+
+
+def run_page(body: str, keys=(), cols: int = 80, rows: int = 24, end_input: bool = False):
+    """Runs a page, sends the keys, and returns (session, result). The session's screen is the
+    last frame the page drew."""
+    with PageSession(body, cols=cols, rows=rows) as s:
+        s.wait_idle()
+        s.send(*keys)
+        if end_input:
+            s.close_input()
+        return s, s.result()
