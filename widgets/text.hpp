@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/size.hpp"
+#include "core/string.hpp"
+#include "core/style.hpp"
+
+namespace vexilo {
+
+// A text laid out in a block of width_ columns by height_ rows: broken into rows at newlines,
+// between words or inside a word too long for a row, each row aligned, and an ellipsis on the
+// last row when text is left over.
+//
+// Every widget's render() returns one string whose rows are joined by relative cursor moves
+// (join_rows below), so the caller places a widget by moving the cursor to its top-left cell
+// and writing the string; for that each row fills exactly the block's width. Sizes above
+// max_extent draw as max_extent.
+class Text {
+ public:
+  enum class Alignment : uint32_t { LEFT = 0, CENTER = 1, RIGHT = 2 };  // other values: RIGHT
+
+  Text(const string& shown, const Style& style, uint32_t width, uint32_t height);
+
+  // Setters return the text, so calls chain.
+  Text& style(const Style& s);
+  Text& align(const Alignment& a);
+  Text& width(uint32_t w);
+  Text& height(uint32_t h);
+  Text& size(uint32_t w, uint32_t h);
+
+  // The block styled as a whole, with the cursor left just right of its last row's last
+  // cell; the empty string, unstyled, for a width or height of 0. Changes nothing.
+  virtual std::string render();
+
+ protected:
+  // What render() draws, for a block of w by h instead of the object's own size.
+  std::string render_block(uint32_t w, uint32_t h) const;
+
+  string text;  // shared with the caller: edits show at the next render
+  Style style_;
+  Alignment alignment = Alignment::LEFT;
+  uint32_t width_;
+  uint32_t height_;
+};
+
+// One row cut off the front of a text by break_line.
+struct Line {
+  std::string_view bytes;  // points into the text that was broken
+  size_t visible = 0;      // visible characters in `bytes`, as visible_length counts them
+};
+
+// Cuts the next row for a width of w columns off the front of `rest`, and moves `rest` past
+// it. The row ends at the earliest of: the first newline; when more than w visible
+// characters remain, the last space at or before the (w+1)-th of them; that (w+1)-th
+// character itself (so escape sequences after the w-th stay on the row); the end of `rest`.
+// One newline or space at the cut is dropped, a second one starts the next row. Spaces and
+// newlines are matched byte by byte, inside escape sequences too.
+//
+// It reads no further than the (w+1)-th visible character, so breaking a whole text costs
+// time linear in its length. A width of 0 is taken as 1: every call on a non-empty `rest`
+// consumes at least one byte.
+Line break_line(std::string_view& rest, uint32_t w);
+
+// The row padded with spaces to `width` visible characters as the alignment says; a row that
+// already fills the width comes back unchanged.
+std::string align_row(const Line& row, uint32_t width, Text::Alignment alignment);
+
+// The rows of a block `width` columns wide, each followed by the moves back to the start of
+// the next one (left by the width, down one), the last one by nothing.
+std::string join_rows(const std::vector<std::string>& rows, uint32_t width);
+
+}  // namespace vexilo
