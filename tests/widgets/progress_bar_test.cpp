@@ -1,0 +1,68 @@
+#include "widgets/progress_bar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/color.hpp"
+#include "support/escapes.hpp"
+
+using namespace vexilo;
+using golden::sgr;
+
+namespace {
+
+const std::string full = "\u2588";
+const std::string light = "\u2591";
+
+std::string times(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Red (palette 9) for the filled cells, blue (palette 4) for the rest.
+std::string bar(int filled, int unfilled) {
+  return sgr("38;5;9", times(full, filled)) + sgr("38;5;4", times(light, unfilled));
+}
+
+struct Case {
+  const char* name;
+  uint32_t width;
+  float decimal;
+  int filled, unfilled;
+};
+
+class Fill : public testing::TestWithParam<Case> {};
+
+TEST_P(Fill, Cells) {
+  const Case& c = GetParam();
+  EXPECT_EQ(ProgressBar(c.width, c.decimal, Colors::Red, Colors::Blue).render(),
+            bar(c.filled, c.unfilled));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgressBar, Fill,
+    testing::Values(Case{"half", 10, 0.5f, 5, 5},
+                    // 0.29f is just below 0.29; the product rounded to 32 bits is exactly 29,
+                    // where a 64-bit product would truncate to 28.
+                    Case{"product_in_32_bits", 100, 0.29f, 29, 71},
+                    Case{"empty", 10, 0.0f, 0, 10}, Case{"full", 10, 1.0f, 10, 0},
+                    Case{"overfull", 10, 1.5f, 15, 0}, Case{"negative", 10, -0.5f, 0, 15},
+                    Case{"truncated_toward_zero", 10, 0.39f, 3, 7},
+                    Case{"not_a_number", 4, std::numeric_limits<float>::quiet_NaN(), 0, 4},
+                    Case{"zero_width", 0, 0.5f, 0, 0}),
+    [](const testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+
+TEST(ProgressBar, HugeFractionsAndWidthsStayBounded) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float f : {inf, -inf, 1e30f, -1e30f}) {
+    EXPECT_LT(ProgressBar(10, f, Colors::Red, Colors::Blue).render().size(), 1'000'000u) << f;
+  }
+  EXPECT_LT(ProgressBar(UINT32_MAX, 0.5f, Colors::Red, Colors::Blue).render().size(), 1'000'000u);
+}
+
+}  // namespace

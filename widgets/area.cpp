@@ -1,0 +1,24 @@
+#include "widgets/area.hpp"
+
+#include <utility>
+
+#include "core/ansi.hpp"
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+
+namespace vexilo {
+
+Area::Area(uint32_t w, uint32_t h, Style s, std::string glyph)
+    : width(w), height(h), style(std::move(s)), symbol(std::move(glyph)) {}
+
+std::string Area::render() {
+  const auto w = static_cast<int32_t>(clamp_extent(width));
+  const uint32_t h = clamp_extent(height);
+  const std::string row = repeat(symbol, w) + curs_down(1) + curs_left(w);
+  std::string out;
+  out.reserve(row.size() * h);
+  for (uint32_t i = 0; i < h; ++i) out += row;
+  return renderer.render(out, style);
+}
+
+}  // namespace vexilo

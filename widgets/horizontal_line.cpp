@@ -1,0 +1,16 @@
+#include "widgets/horizontal_line.hpp"
+
+#include <utility>
+
+#include "core/ansi.hpp"
+#include "core/size.hpp"
+
+namespace vexilo {
+
+HorizontalLine::HorizontalLine(uint32_t w, Border b) : width_(w), border(std::move(b)) {}
+
+std::string HorizontalLine::render() {
+  return repeat(border.top, static_cast<int32_t>(clamp_extent(width_)));
+}
+
+}  // namespace vexilo
