@@ -1,1 +1,0 @@
-// Placeholder until the first page lands; a static library needs one source.
