@@ -27,8 +27,8 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   // 22 bind_info_page
   // 23 bind_input_box
   // 24 bind_input_page
-  rodaruva::bind_interface(m);
-  rodaruva::bind_menu(m);
+  // 25 bind_interface
+  // 26 bind_menu
   // 27 bind_spreadsheet
   // 28 bind_text_editor
   // 29 bind_toggle_menu
