@@ -1,0 +1,54 @@
+#include "pages/page.hpp"
+
+#include "core/mouse.hpp"
+
+namespace vexilo::page {
+namespace {
+
+bool plain_wheel(const std::string& token, EventType direction) {
+  return MouseInteraction(token).match(direction, MouseButton::None, Modifiers::None_);
+}
+
+}  // namespace
+
+std::string next_token(Interface& p) {
+  std::string token = terminal.read();
+  // read() returns "" for ever once stdin is closed; end the page instead of spinning.
+  if (token.empty() && terminal.input_ended()) p.state = Interface::EXIT;
+  return token;
+}
+
+void begin_frame() {
+  terminal.ClearScreen();
+  terminal.ClearScrollback();
+}
+
+void write_hint(Text& hint) { terminal.write(H(), 2, hint.render()); }
+
+void end_frame(Text& hint) {
+  write_hint(hint);
+  terminal.flush();
+}
+
+std::function<bool(const std::string&)> is(const std::string& key) {
+  return [&key](const std::string& token) { return token == key; };
+}
+
+void dispatch(const std::string& token, std::initializer_list<Input> table) {
+  for (const Input& row : table) {
+    if (row.test(token)) {
+      row.act();
+      return;
+    }
+  }
+}
+
+bool wheel_up(const std::string& token) { return plain_wheel(token, EventType::ScrollUp); }
+bool wheel_down(const std::string& token) { return plain_wheel(token, EventType::ScrollDown); }
+
+bool printable(const std::string& token) {
+  // std::string compares its bytes as unsigned values, as the rule asks.
+  return token >= " " && token <= "~";
+}
+
+}  // namespace vexilo::page

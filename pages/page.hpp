@@ -1,0 +1,73 @@
+#pragma once
+
+// What every page has in common: the loop of show(), the frame around its widgets, and the
+// input tests beyond plain key matches. A page states only its members, its layout and its
+// table of inputs; it calls these from its own show(), display() and process_input().
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+#include "pages/interface.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo::page {
+
+// The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
+// and one input per pass, while `running(state)` holds; then the terminal back to line mode.
+template <class Page>
+void run(Page& p, bool (*running)(Interface::State)) {
+  p.setup.configure();
+  p.state = Interface::CONTINUE;
+  p.redraw = true;
+  do {
+    if (p.redraw) {
+      p.display();
+      p.redraw = false;
+    }
+    p.process_input();
+  } while (running(p.state));
+  p.setup.reset();
+}
+
+inline bool until_closed(Interface::State s) { return s == Interface::CONTINUE; }
+inline bool until_exit(Interface::State s) { return s != Interface::EXIT; }
+
+// One token from the terminal. Once standard input has ended no token will ever come, so the
+// page is closed as ESC would close it instead of spinning on empty reads.
+std::string next_token(Interface& p);
+
+// Clears screen and scroll-back into the frame buffer, so the user never sees a blank screen
+// between two frames.
+void begin_frame();
+// The hint line on the bottom row, from column 2.
+void write_hint(Text& hint);
+// The hint line, then the whole frame in one write.
+void end_frame(Text& hint);
+
+// A plain wheel step: a valid report, no button, no modifier held.
+bool wheel_up(const std::string& token);
+bool wheel_down(const std::string& token);
+// One character a text-entry page appends: " " <= token <= "~", compared byte-wise.
+bool printable(const std::string& token);
+
+// One row of a page's input table: a test of the token, and what a match does.
+struct Input {
+  std::function<bool(const std::string&)> test;
+  std::function<void()> act;
+};
+
+// The test for one key: the token equals its bytes exactly, so "\e[1;2A" is not "\e[A".
+std::function<bool(const std::string&)> is(const std::string& key);
+
+// Runs the action of the first row whose test matches the token; nothing when none does.
+void dispatch(const std::string& token, std::initializer_list<Input> table);
+
+// The terminal's size now; 0 when it cannot be read.
+inline uint32_t W() { return terminal.width(); }
+inline uint32_t H() { return terminal.height(); }
+
+}  // namespace vexilo::page
