@@ -17,8 +17,8 @@ class Area {
   std::string render();
 
  private:
-  uint32_t width;      // glyphs per row
-  uint32_t height;     // rows
+  uint32_t width;   // glyphs per row
+  uint32_t height;  // rows
   Style style;
   std::string symbol;  // any text, expected to take one column
 };

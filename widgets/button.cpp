@@ -55,8 +55,7 @@ Button& Button::width(uint32_t w) {
 }
 
 std::string Button::render() {
-  return renderer.render(fitted(*text, clamp_extent(width_)),
-                         focused ? focus_style_ : blur_style_);
+  return renderer.render(fitted(*text, clamp_extent(width_)), focused ? focus_style_ : blur_style_);
 }
 
 }  // namespace vexilo

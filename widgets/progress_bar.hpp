@@ -18,10 +18,10 @@ class ProgressBar {
   std::string render();
 
  private:
-  uint32_t width;     // cells
-  float decimal;      // the filled fraction
-  Color foreground;   // colour of the filled cells
-  Color background;   // colour of the other cells, drawn as their foreground
+  uint32_t width;    // cells
+  float decimal;     // the filled fraction
+  Color foreground;  // colour of the filled cells
+  Color background;  // colour of the other cells, drawn as their foreground
 };
 
 }  // namespace vexilo

@@ -17,8 +17,7 @@ using golden::sgr;
 namespace {
 
 TEST(Area, EveryRowIsFollowedByTheMoves) {
-  EXPECT_EQ(Area(3, 2, Styles::bold, "#").render(),
-            sgr("1", "###\x1b[1B\x1b[3D###\x1b[1B\x1b[3D"));
+  EXPECT_EQ(Area(3, 2, Styles::bold, "#").render(), sgr("1", "###\x1b[1B\x1b[3D###\x1b[1B\x1b[3D"));
   EXPECT_EQ(Area(2, 1, Styles::none, "\u2573").render(), "\u2573\u2573" + down(1) + left(2));
 }
 

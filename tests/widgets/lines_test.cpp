@@ -18,8 +18,7 @@ TEST(HorizontalLine, IsTheTopGlyphRepeated) {
 }
 
 TEST(VerticalLine, MovesAfterEveryGlyph) {
-  EXPECT_EQ(VerticalLine(2, Borders::square).render(),
-            "\u2502\x1b[1B\x1b[1D\u2502\x1b[1B\x1b[1D");
+  EXPECT_EQ(VerticalLine(2, Borders::square).render(), "\u2502\x1b[1B\x1b[1D\u2502\x1b[1B\x1b[1D");
   EXPECT_EQ(VerticalLine(0, Borders::square).render(), "");
   EXPECT_EQ(VerticalLine(9, Borders::rounded).height(), 9u);
 }

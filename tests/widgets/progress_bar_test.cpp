@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"half", 10, 0.5f, 5, 5},
                     // 0.29f is just below 0.29; the product rounded to 32 bits is exactly 29,
                     // where a 64-bit product would truncate to 28.
-                    Case{"product_in_32_bits", 100, 0.29f, 29, 71},
-                    Case{"empty", 10, 0.0f, 0, 10}, Case{"full", 10, 1.0f, 10, 0},
-                    Case{"overfull", 10, 1.5f, 15, 0}, Case{"negative", 10, -0.5f, 0, 15},
+                    Case{"product_in_32_bits", 100, 0.29f, 29, 71}, Case{"empty", 10, 0.0f, 0, 10},
+                    Case{"full", 10, 1.0f, 10, 0}, Case{"overfull", 10, 1.5f, 15, 0},
+                    Case{"negative", 10, -0.5f, 0, 15},
                     Case{"truncated_toward_zero", 10, 0.39f, 3, 7},
                     Case{"not_a_number", 4, std::numeric_limits<float>::quiet_NaN(), 0, 4},
                     Case{"zero_width", 0, 0.5f, 0, 0}),

@@ -1,0 +1,81 @@
+#include "widgets/fancy_list.hpp"
+
+#include <utility>
+
+#include "core/ansi.hpp"
+#include "core/constants.hpp"
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+#include "widgets/list.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo {
+
+FancyList::FancyList(const std::vector<Element>& elements, Style focus, Style blur)
+    : rows(elements), focus_style_(std::move(focus)), blur_style_(std::move(blur)) {}
+
+FancyList& FancyList::focus_style(Style s) {
+  focus_style_ = std::move(s);
+  return *this;
+}
+
+FancyList& FancyList::blur_style(Style s) {
+  blur_style_ = std::move(s);
+  return *this;
+}
+
+FancyList& FancyList::width(uint32_t w) {
+  width_ = w;
+  return *this;
+}
+
+FancyList& FancyList::height(uint32_t h) {
+  height_ = h;
+  return *this;
+}
+
+FancyList& FancyList::line_seperation(uint32_t n) {
+  line_seperation_ = n;
+  return *this;
+}
+
+void FancyList::internal_update() { visible = fit_count(height_, 2, line_seperation_); }
+
+void FancyList::cursor_up(uint32_t count) {
+  internal_update();
+  store(viewport_up({cursor, static_cast<uint64_t>(offset)}, count), cursor, offset);
+}
+
+void FancyList::cursor_down(uint32_t count) {
+  internal_update();
+  const Viewport v{cursor, static_cast<uint64_t>(offset)};
+  store(viewport_down(v, count, rows.size(), visible), cursor, offset);
+}
+
+// The title row carries one styled span for the cursor item (bar, blank and title); its
+// description row only the bar, so the description keeps its own faint style.
+std::string FancyList::item(uint64_t i) const {
+  const uint32_t w = clamp_extent(width_);
+  const uint32_t text_width = minus_or_zero(w, 2);
+  const std::string title = Text(rows[i].title, Styles::none, text_width, 1).render();
+  const std::string about = Text(rows[i].description, Styles::faint, text_width, 1).render();
+  const std::string down_a_row = curs_down(1) + curs_left(static_cast<int32_t>(w));
+  if (i != cursor) return "  " + renderer.render(title, blur_style_) + down_a_row + "  " + about;
+  const std::string& bar = unicode::VERTICAL_WIDE;
+  return renderer.render(bar + " " + title, focus_style_) + down_a_row +
+         renderer.render(bar, focus_style_) + " " + about;
+}
+
+std::string FancyList::render() {
+  internal_update();
+  const Viewport v{cursor, static_cast<uint64_t>(offset)};
+  const std::string next = after_item(width_, line_seperation_);
+  std::string out;
+  for (uint64_t i = v.offset; i < end_shown(v, rows.size(), visible); ++i) {
+    out += item(i);
+    out += next;
+  }
+  return out;
+}
+
+}  // namespace vexilo

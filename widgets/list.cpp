@@ -1,0 +1,117 @@
+#include "widgets/list.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "core/ansi.hpp"
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo {
+
+uint32_t fit_count(uint64_t height, uint32_t item_rows, uint32_t separation) {
+  if (item_rows == 0) return 0;
+  const uint64_t k = (height + separation) / (uint64_t{item_rows} + separation);
+  return static_cast<uint32_t>(std::min<uint64_t>(k, std::numeric_limits<uint32_t>::max()));
+}
+
+Viewport viewport_up(Viewport v, uint32_t count) {
+  v.cursor = count >= v.cursor ? 0 : v.cursor - count;
+  v.offset = std::min(v.offset, v.cursor);
+  return v;
+}
+
+Viewport viewport_down(Viewport v, uint32_t count, uint64_t size, uint32_t visible) {
+  const uint64_t last =
+      size == 0 ? 0 : std::min<uint64_t>(size - 1, std::numeric_limits<uint32_t>::max());
+  v.cursor = std::min(v.cursor + count, last);
+  if (v.cursor >= v.offset + visible) v.offset = v.cursor - visible + 1;
+  return v;
+}
+
+uint64_t end_shown(Viewport v, uint64_t size, uint32_t visible) {
+  return std::min(size, v.offset + visible);
+}
+
+void store(Viewport v, uint32_t& cursor, int32_t& offset) {
+  cursor =
+      static_cast<uint32_t>(std::min<uint64_t>(v.cursor, std::numeric_limits<uint32_t>::max()));
+  offset = static_cast<int32_t>(std::min<uint64_t>(v.offset, std::numeric_limits<int32_t>::max()));
+}
+
+void store(Viewport v, uint32_t& cursor, uint32_t& offset) {
+  cursor =
+      static_cast<uint32_t>(std::min<uint64_t>(v.cursor, std::numeric_limits<uint32_t>::max()));
+  offset =
+      static_cast<uint32_t>(std::min<uint64_t>(v.offset, std::numeric_limits<uint32_t>::max()));
+}
+
+std::string after_item(uint32_t width, uint32_t separation) {
+  return curs_left(static_cast<int32_t>(clamp_extent(width))) +
+         curs_down(static_cast<int32_t>(clamp_extent(uint64_t{separation} + 1)));
+}
+
+List::List(const strings& items, Style focus, Style blur)
+    : elements(items), focus_style_(std::move(focus)), blur_style_(std::move(blur)) {}
+
+List& List::focus_style(Style s) {
+  focus_style_ = std::move(s);
+  return *this;
+}
+
+List& List::blur_style(Style s) {
+  blur_style_ = std::move(s);
+  return *this;
+}
+
+List& List::width(uint32_t w) {
+  width_ = w;
+  return *this;
+}
+
+List& List::height(uint32_t h) {
+  height_ = h;
+  return *this;
+}
+
+List& List::line_seperation(uint32_t n) {
+  line_seperation_ = n;
+  return *this;
+}
+
+void List::internal_update() { visible = fit_count(height_, 1, line_seperation_); }
+
+void List::cursor_up(uint32_t count) {
+  internal_update();
+  store(viewport_up({cursor, static_cast<uint64_t>(offset)}, count), cursor, offset);
+}
+
+void List::cursor_down(uint32_t count) {
+  internal_update();
+  const Viewport v{cursor, static_cast<uint64_t>(offset)};
+  store(viewport_down(v, count, elements.size(), visible), cursor, offset);
+}
+
+std::string List::item_row(uint64_t i) const {
+  const bool current = i == cursor;
+  // Below a width of 2 the prefix alone is left: the text gets no columns.
+  const std::string text =
+      Text(elements.at(i), Styles::none, minus_or_zero(clamp_extent(width_), 2), 1).render();
+  return renderer.render((current ? "> " : "  ") + text, current ? focus_style_ : blur_style_);
+}
+
+std::string List::render() {
+  internal_update();
+  const Viewport v{cursor, static_cast<uint64_t>(offset)};
+  const std::string next = after_item(width_, line_seperation_);
+  std::string out;
+  for (uint64_t i = v.offset; i < end_shown(v, elements.size(), visible); ++i) {
+    out += item_row(i);
+    out += next;
+  }
+  return out;
+}
+
+}  // namespace vexilo
