@@ -27,12 +27,15 @@ py::object copy_of(const T& constant) {
 }
 
 // The binding steps, in the order module.cpp runs them.
+void bind_mouse(py::module_& m);
+void bind_terminal(py::module_& m);
 void bind_border(py::module_& m);
 void bind_color(py::module_& m);
 void bind_padding(py::module_& m);
 void bind_renderer(py::module_& m);
 void bind_string(py::module_& m);
 void bind_style(py::module_& m);
+void bind_globals(py::module_& m);
 void bind_utilities(py::module_& m);
 
 }  // namespace rodaruva

@@ -3,15 +3,15 @@
 // The module's steps in their fixed order; each step sets the module docstring (if it has
 // one) before it registers anything, so the last step's text is the one that stays.
 PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
-  // 1 bind_mouse
-  // 2 bind_terminal
+  rodaruva::bind_mouse(m);
+  rodaruva::bind_terminal(m);
   rodaruva::bind_border(m);
   rodaruva::bind_color(m);
   rodaruva::bind_padding(m);
   rodaruva::bind_renderer(m);
   rodaruva::bind_string(m);
   rodaruva::bind_style(m);
-  // 9 bind_globals
+  rodaruva::bind_globals(m);
   rodaruva::bind_utilities(m);
   // 11 bind_input
   // 12 bind_padded_text
@@ -24,13 +24,13 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   // 19 bind_binary_menu
   // 20 bind_fancy_menu
   // 21 bind_info_box
-  // 22 bind_info_page
+  rodaruva::bind_info_page(m);
   // 23 bind_input_box
   // 24 bind_input_page
-  // 25 bind_interface
-  // 26 bind_menu
+  rodaruva::bind_interface(m);
+  rodaruva::bind_menu(m);
   // 27 bind_spreadsheet
-  // 28 bind_text_editor
+  rodaruva::bind_text_editor(m);
   // 29 bind_toggle_menu
   // 30 bind_button
   // 31 bind_fancy_list
