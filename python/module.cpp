@@ -24,13 +24,13 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   // 19 bind_binary_menu
   // 20 bind_fancy_menu
   // 21 bind_info_box
-  rodaruva::bind_info_page(m);
+  // 22 bind_info_page
   // 23 bind_input_box
   // 24 bind_input_page
-  rodaruva::bind_interface(m);
-  rodaruva::bind_menu(m);
+  // 25 bind_interface
+  // 26 bind_menu
   // 27 bind_spreadsheet
-  rodaruva::bind_text_editor(m);
+  // 28 bind_text_editor
   // 29 bind_toggle_menu
   // 30 bind_button
   // 31 bind_fancy_list
