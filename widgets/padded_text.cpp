@@ -1,0 +1,46 @@
+#include "widgets/padded_text.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/ansi.hpp"
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+
+namespace vexilo {
+namespace {
+
+// `outer` less both margins, 0 when they take it all; exact whatever the margins.
+uint32_t inner(uint32_t outer, uint32_t first, uint32_t second) {
+  const uint64_t margins = uint64_t{first} + second;
+  return margins < outer ? static_cast<uint32_t>(outer - margins) : 0;
+}
+
+int32_t count(uint64_t n) { return static_cast<int32_t>(std::min<uint64_t>(n, max_extent)); }
+
+}  // namespace
+
+PaddedText::PaddedText(const string& shown, Style style, Padding pad)
+    : Text(shown, style, 0, 0), padding(pad) {}
+
+uint32_t PaddedText::hPadding() const { return padding.left + padding.right; }
+
+uint32_t PaddedText::vPadding() const { return padding.top + padding.bottom; }
+
+std::string PaddedText::render() {
+  const uint32_t w = clamp_extent(width_);
+  const uint32_t h = clamp_extent(height_);
+  if (w == 0 || h == 0) return {};
+  // Where the inner rectangle's top-left cell is, kept inside the block.
+  const uint32_t left = std::min(padding.left, w);
+  const uint32_t top = std::min(padding.top, h - 1);
+  std::string out = join_rows(std::vector<std::string>(h, std::string(w, ' ')), w);
+  out += curs_left(count(w - left)) + curs_up(count(h - 1 - top));
+  out += render_block(inner(w, padding.left, padding.right), inner(h, padding.top, padding.bottom));
+  // After a drawn inner block these are the bottom and right margins themselves.
+  out += curs_down(count(std::min(padding.bottom, h - 1 - top)));
+  out += curs_right(count(std::min(padding.right, w - left)));
+  return renderer.render(out, style_);
+}
+
+}  // namespace vexilo

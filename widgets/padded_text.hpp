@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/padding.hpp"
+#include "core/string.hpp"
+#include "core/style.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo {
+
+// A Text drawn inside blank margins: width_ and height_ are the outer size, margins
+// included; the text wraps, aligns and ends in an ellipsis within the inner rectangle.
+class PaddedText final : public Text {
+ public:
+  PaddedText(const string& shown, Style style, Padding pad);  // size 0 until set
+
+  uint32_t hPadding() const;  // left + right, modulo 2^32
+  uint32_t vPadding() const;  // top + bottom, modulo 2^32
+
+  // The blank block, then the text in the inner rectangle; the cursor ends just right of
+  // the block's bottom-right cell. A margin running past the block's edge stops there, so
+  // the cursor never leaves the block.
+  std::string render() override;
+
+ private:
+  Padding padding;
+};
+
+}  // namespace vexilo
