@@ -22,5 +22,13 @@ demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target rodaruva
 	PYTHONPATH=$(CURDIR)/$(BUILD)/python $$($(TOOLCHAIN) --python) examples/gallery.py
 
+# Release build of its own, without the module or the tests; BENCH_ARGS goes to the program,
+# e.g. make bench BENCH_ARGS=--benchmark_filter=Pager
+bench:
+	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVEXILO_BENCH=ON \
+	  -DVEXILO_PYTHON=OFF -DVEXILO_TESTS=OFF
+	cmake --build build-bench -j $(JOBS) --target vexilo_bench
+	build-bench/bench/vexilo_bench $(BENCH_ARGS)
+
 clean:
 	rm -rf $(BUILD) build-bench build-asan
