@@ -1,0 +1,147 @@
+#include "widgets/table.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "core/ansi.hpp"
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+#include "widgets/box.hpp"
+#include "widgets/horizontal_line.hpp"
+#include "widgets/list.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo {
+namespace {
+
+// A move count for an extent of the table: never below 0 (a table too low for its header
+// moves by nothing rather than by a negative count) and never above what a terminal has.
+int32_t cells(int64_t n) {
+  return static_cast<int32_t>(clamp_extent(static_cast<uint64_t>(std::max<int64_t>(n, 0))));
+}
+
+uint32_t saturated(uint64_t n) {
+  return static_cast<uint32_t>(std::min<uint64_t>(n, std::numeric_limits<uint32_t>::max()));
+}
+
+}  // namespace
+
+Table::Column::Column(const string& heading, uint32_t columns) : title(heading), width(columns) {}
+
+Table::Row::Row(const strings& texts) : cells(texts) {}
+
+Table::Table(const std::vector<Column>& cols, const std::vector<Row>& body, const TableStyle& style)
+    : columns(cols), rows(body) {
+  adopt(style);
+}
+
+Table::Table(const strings& titles, const std::vector<strings>& body, const TableStyle& style) {
+  columns.reserve(titles.size());
+  for (size_t i = 0; i < titles.size(); ++i) columns.emplace_back(titles.at(i), 1);
+  rows.reserve(body.size());
+  for (const strings& cells : body) rows.emplace_back(cells);
+  adopt(style);
+}
+
+void Table::adopt(const TableStyle& style) {
+  cursor_style = style.cursor_style;
+  border = style.border;
+  table_height_ = style.table_height;
+  cell_height_ = style.cell_height;
+  line_seperation_ = style.line_seperation;
+}
+
+Table& Table::column_width(uint32_t col, uint32_t w) {
+  if (col >= columns.size()) throw std::out_of_range("vector");
+  columns[col].width = w;
+  return *this;
+}
+
+Table& Table::table_height(uint32_t h) {
+  table_height_ = h;
+  return *this;
+}
+
+Table& Table::cell_height(uint32_t h) {
+  cell_height_ = h;
+  return *this;
+}
+
+Table& Table::line_seperation(uint32_t ls) {
+  line_seperation_ = ls;
+  return *this;
+}
+
+uint32_t Table::colCount() const { return saturated(columns.size()); }
+
+void Table::internal_update() {
+  visible = fit_count(minus_or_zero(table_height_, header_height), cell_height_, line_seperation_);
+  if (cursor < offset || uint64_t{cursor} >= uint64_t{offset} + visible) offset = cursor;
+  uint64_t width = 1 + uint64_t{columns.size()};
+  for (const Column& c : columns) width += c.width;
+  total_width = saturated(width);
+}
+
+void Table::cursor_up(uint32_t count) {
+  internal_update();
+  store(viewport_up({cursor, offset}, count), cursor, offset);
+}
+
+void Table::cursor_down(uint32_t count) {
+  internal_update();
+  store(viewport_down({cursor, offset}, count, rows.size(), visible), cursor, offset);
+}
+
+// The title line, then the faint line under it, each starting at the interior's left edge;
+// the cursor ends at the start of the body.
+std::string Table::header() const {
+  const int32_t inner = cells(int64_t{total_width} - 2);
+  std::string out;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out += ' ';
+    out += Text(columns[i].title, Styles::none, columns[i].width, 1).render();
+  }
+  const std::string next_line = curs_down(1) + curs_left(inner);
+  out += next_line;
+  out +=
+      renderer.render(HorizontalLine(static_cast<uint32_t>(inner), border).render(), Styles::faint);
+  return out + next_line;
+}
+
+// One table row, from the top-left cell of its first line to the start of the next row.
+std::string Table::row_piece(uint64_t t) const {
+  const int32_t inner = cells(int64_t{total_width} - 2);
+  const uint32_t h = clamp_extent(cell_height_);
+  const std::string back_up = curs_up(cells(int64_t{h} - 1));
+  const bool current = t == cursor;
+  const Style& style = current ? cursor_style : Styles::none;
+  std::string out;
+  if (current) {  // the highlight spans the interior, gaps between cells included
+    out += Text(string(" "), cursor_style, static_cast<uint32_t>(inner), h).render();
+    out += curs_left(inner) + back_up;
+  }
+  const strings& texts = rows[t].cells;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out += back_up + curs_right(1);
+    out += Text(texts.at(i), style, columns[i].width, h).render();
+  }
+  return out + curs_down(cells(int64_t{line_seperation_} + 1)) + curs_left(inner);
+}
+
+std::string Table::render() {
+  internal_update();
+  const int32_t height = cells(table_height_);
+  const int32_t width = cells(total_width);
+  std::string out = curs_down(height) + curs_up(height);
+  out += Box(total_width, table_height_, border, Styles::faint).render();
+  if (columns.empty()) return out;  // no interior to draw in
+  out += curs_up(cells(int64_t{height} - 2)) + curs_left(width - 1);
+  out += header();
+  const Viewport v{cursor, offset};
+  for (uint64_t t = v.offset; t < end_shown(v, rows.size(), visible); ++t) out += row_piece(t);
+  return out;
+}
+
+}  // namespace vexilo
