@@ -64,11 +64,15 @@ def test_writes_reach_standard_output_only_at_flush():
     assert out == "|\x1b[1;1Hx\x1b[12D\u00e9|".encode()
 
 
-@pytest.mark.parametrize("call", ["cursor_up(-1)", "cursor_up(4294967296)", "move_cursor(1)",
-                                  "write(1, 1, 2)", "cursor_down(1.0)"])
-def test_arguments_that_fit_no_overload(call):
+@pytest.mark.parametrize(
+    "method, args",
+    [("cursor_up", (-1,)), ("cursor_up", (4294967296,)), ("move_cursor", (1,)),
+     ("write", (1, 1, 2)), ("cursor_down", (1.0,))],
+    ids=["negative", "too large", "too few", "not text", "float"],
+)
+def test_arguments_that_fit_no_overload(method, args):
     with pytest.raises(TypeError):
-        eval("rodaruva.globals.terminal." + call)
+        getattr(rodaruva.globals.terminal, method)(*args)
 
 
 def test_size_is_zero_when_standard_output_is_a_file(tmp_path):
