@@ -1,5 +1,8 @@
 #include "pages/page.hpp"
 
+#include <algorithm>
+
+#include "core/ansi.hpp"
 #include "core/mouse.hpp"
 
 namespace vexilo::page {
@@ -41,6 +44,12 @@ void dispatch(const std::string& token, std::initializer_list<Input> table) {
       return;
     }
   }
+}
+
+void fit_title(PaddedText& title_text, const string& title) {
+  const uint64_t wanted = uint64_t{visible_length(*title)} + title_text.hPadding();
+  const uint64_t room = minus_or_zero(W(), 2);
+  title_text.width(static_cast<uint32_t>(std::min(wanted, room))).height(1);
 }
 
 bool wheel_up(const std::string& token) { return plain_wheel(token, EventType::ScrollUp); }

@@ -10,11 +10,24 @@
 #include <string>
 
 #include "core/size.hpp"
+#include "core/string.hpp"
 #include "core/terminal.hpp"
 #include "pages/interface.hpp"
+#include "widgets/padded_text.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo::page {
+
+// The terminal's size now; 0 when it cannot be read.
+inline uint32_t W() { return terminal.width(); }
+inline uint32_t H() { return terminal.height(); }
+
+// The first row or column of a block of `size` cells centred in `room` cells, rounded down;
+// a block that does not fit starts on the first cell instead of before it.
+inline uint32_t centred(uint32_t room, uint32_t size) {
+  const uint32_t at = minus_or_zero(room, size) / 2;
+  return at == 0 ? 1 : at;
+}
 
 // The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
 // and one input per pass, while `running(state)` holds; then the terminal back to line mode.
@@ -66,8 +79,25 @@ std::function<bool(const std::string&)> is(const std::string& key);
 // Runs the action of the first row whose test matches the token; nothing when none does.
 void dispatch(const std::string& token, std::initializer_list<Input> table);
 
-// The terminal's size now; 0 when it cannot be read.
-inline uint32_t W() { return terminal.width(); }
-inline uint32_t H() { return terminal.height(); }
+// A title bar as wide as its text and margins, but no wider than the window minus 2.
+void fit_title(PaddedText& title_text, const string& title);
+
+// A list sized to the window less the page's margins.
+template <class List>
+void fit_list(List& list, uint32_t horizontal_margin, uint32_t vertical_margin,
+              uint32_t line_seperation) {
+  list.width(minus_or_zero(W(), horizontal_margin))
+      .height(minus_or_zero(H(), vertical_margin))
+      .line_seperation(line_seperation);
+}
+
+// The frame of the list pages: the title at (2, 2), the list at (4, 2), the hint.
+template <class List>
+void draw_list_page(PaddedText& title_text, List& list, Text& hint) {
+  begin_frame();
+  terminal.write(2, 2, title_text.render());
+  terminal.write(4, 2, list.render());
+  end_frame(hint);
+}
 
 }  // namespace vexilo::page

@@ -26,6 +26,19 @@ py::object copy_of(const T& constant) {
   return py::cast(constant, py::return_value_policy::copy);
 }
 
+// Runs a page's show(). The library leaves the terminal in the page's mode when an error
+// escapes the page; a Python program must never be left in raw mode on the alternate screen,
+// so the terminal goes back to line mode before the exception reaches Python.
+template <class Page>
+auto show_restoring(Page& page) {
+  try {
+    return page.show();
+  } catch (...) {
+    page.setup.reset();
+    throw;
+  }
+}
+
 // The binding steps, in the order module.cpp runs them.
 void bind_mouse(py::module_& m);
 void bind_terminal(py::module_& m);
@@ -37,5 +50,9 @@ void bind_string(py::module_& m);
 void bind_style(py::module_& m);
 void bind_globals(py::module_& m);
 void bind_utilities(py::module_& m);
+void bind_fancy_menu(py::module_& m);
+void bind_interface(py::module_& m);
+void bind_menu(py::module_& m);
+void bind_toggle_menu(py::module_& m);
 
 }  // namespace rodaruva

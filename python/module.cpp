@@ -22,16 +22,16 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   // 17 bind_lines
   // 18 bind_progress_bar
   // 19 bind_binary_menu
-  // 20 bind_fancy_menu
+  rodaruva::bind_fancy_menu(m);
   // 21 bind_info_box
   // 22 bind_info_page
   // 23 bind_input_box
   // 24 bind_input_page
-  // 25 bind_interface
-  // 26 bind_menu
+  rodaruva::bind_interface(m);
+  rodaruva::bind_menu(m);
   // 27 bind_spreadsheet
   // 28 bind_text_editor
-  // 29 bind_toggle_menu
+  rodaruva::bind_toggle_menu(m);
   // 30 bind_button
   // 31 bind_fancy_list
   // 32 bind_list

@@ -61,7 +61,11 @@ def report(value):
     os.write({fd}, (repr(value) + "\\n").encode())
 
 def terminal_mode():
-    lflag = termios.tcgetattr(0)[3]
+    try:
+        lflag = termios.tcgetattr(0)[3]
+    except termios.error:
+        return None  # standard input was hung up: there is no mode to read
+
     return {{"icanon": bool(lflag & termios.ICANON), "echo": bool(lflag & termios.ECHO)}}
 
 {body}

@@ -1,0 +1,67 @@
+#include "pages/menu.hpp"
+
+#include "core/color.hpp"
+#include "core/constants.hpp"
+#include "core/padding.hpp"
+
+namespace vexilo {
+
+StyleMap Menu::styles({
+    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+    {"focus", Style(Color(57), std::nullopt)},
+    {"blur", Styles::none},
+});
+
+Text Menu::control_banner(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"),
+                          Styles::faint, 0, 0);
+
+Menu::Menu(const string& title_, const strings& elements_, uint32_t separation)
+    : Interface(TermSetups::fullscreen),
+      title(title_),
+      elements(elements_),
+      title_text(title, styles.at("header"), PaddingStyle::none),
+      list(elements, styles.at("focus"), styles.at("blur")),
+      line_seperation(separation) {}
+
+int32_t Menu::show() {
+  page::run(*this, page::until_closed);
+  return state == SELECT ? static_cast<int32_t>(list.get_cursor()) : -1;
+}
+
+uint32_t Menu::cursor() { return list.get_cursor(); }
+
+Interface::State Menu::status() { return state; }
+
+void Menu::update_size() {
+  page::fit_title(title_text, title);
+  page::fit_list(list, horizontal_margin, vertical_margin, line_seperation);
+  control_banner.width(minus_or_zero(page::W(), 2)).height(1);
+}
+
+void Menu::display() {
+  update_size();
+  page::draw_list_page(title_text, list, control_banner);
+}
+
+void Menu::process_input() {
+  const auto up = [this](uint32_t n) {
+    list.cursor_up(n);
+    redraw = true;
+  };
+  const auto down = [this](uint32_t n) {
+    list.cursor_down(n);
+    redraw = true;
+  };
+  page::dispatch(page::next_token(*this), {
+      {page::is(key::U_ARROW), [&] { up(1); }},
+      {page::is(key::D_ARROW), [&] { down(1); }},
+      {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},
+      {page::is(key::SHIFT_D_ARROW), [&] { down(5); }},
+      {page::is(key::ENTER), [this] { state = SELECT; }},
+      {page::is(key::ESC), [this] { state = EXIT; }},
+      {page::wheel_up, [&] { up(1); }},
+      {page::wheel_down, [&] { down(1); }},
+  });
+}
+
+}  // namespace vexilo

@@ -1,0 +1,69 @@
+#include "pages/toggle_menu.hpp"
+
+#include "core/color.hpp"
+#include "core/constants.hpp"
+#include "core/padding.hpp"
+
+namespace vexilo {
+
+StyleMap ToggleMenu::styles({
+    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+    {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
+    {"blur", Styles::none},
+});
+
+Text ToggleMenu::control_banner(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] toggle"),
+                                Styles::faint, 0, 0);
+
+ToggleMenu::ToggleMenu(const string& title_, const strings& elements_, uint32_t separation)
+    : Interface(TermSetups::fullscreen),
+      title(title_),
+      elements(elements_),
+      title_text(title, styles.at("header"), PaddingStyle::label),
+      list(elements, styles.at("focus"), styles.at("blur")),
+      line_seperation(separation) {}
+
+// SELECT, set by every toggle, keeps the page open: only ESC (EXIT) ends it.
+void ToggleMenu::show() { page::run(*this, page::until_exit); }
+
+uint32_t ToggleMenu::cursor() { return list.get_cursor(); }
+
+bool ToggleMenu::isSelected(int32_t i) { return list.getSelection(i); }
+
+void ToggleMenu::update_size() {
+  page::fit_title(title_text, title);
+  page::fit_list(list, horizontal_margin, vertical_margin, line_seperation);
+  control_banner.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+}
+
+void ToggleMenu::display() {
+  update_size();
+  page::draw_list_page(title_text, list, control_banner);
+}
+
+void ToggleMenu::process_input() {
+  const auto up = [this] {
+    list.cursor_up(1);
+    redraw = true;
+  };
+  const auto down = [this] {
+    list.cursor_down(1);
+    redraw = true;
+  };
+  // With no items there is no flag to flip; toggle() then changes nothing.
+  const auto toggle = [this] {
+    list.toggle();
+    redraw = true;
+    state = SELECT;
+  };
+  page::dispatch(page::next_token(*this), {
+      {page::is(key::U_ARROW), up},
+      {page::is(key::D_ARROW), down},
+      {page::is(key::ENTER), toggle},
+      {page::is(key::ESC), [this] { state = EXIT; }},
+      {page::wheel_up, up},
+      {page::wheel_down, down},
+  });
+}
+
+}  // namespace vexilo

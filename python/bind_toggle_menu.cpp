@@ -1,0 +1,19 @@
+#include "python/bindings.hpp"
+
+#include "pages/toggle_menu.hpp"
+
+namespace rodaruva {
+
+void bind_toggle_menu(py::module_& m) {
+  using vexilo::ToggleMenu;
+  m.doc() = "Python bindings for vexilo::ToggleMenu";
+  py::class_<ToggleMenu>(m, "ToggleMenu")
+      .def(py::init<const vexilo::string&, const vexilo::strings&, uint32_t>(), py::arg("title"),
+           py::arg("elements"), py::arg("line_seperation") = 1)
+      .def("show", &show_restoring<ToggleMenu>, "Show the toggle menu")
+      .def("cursor", &ToggleMenu::cursor, "Get the current cursor position")
+      .def("is_selected", &ToggleMenu::isSelected, py::arg("index"),
+           "Check if an element is selected");
+}
+
+}  // namespace rodaruva

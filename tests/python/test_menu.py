@@ -1,0 +1,159 @@
+"""The menu as a user meets it, in an 80x24 pseudo-terminal unless a test says otherwise."""
+
+import pytest
+
+import rodaruva
+from pty_screen import (
+    DOWN, ENTER, ESC, SHIFT_DOWN, SHIFT_UP, TAB, UP, PageSession, run_page, wheel_down, wheel_up,
+)
+
+HINT = "[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"
+
+
+def menu(n=5, separation=1, title="Fruit", after=""):
+    return f"""
+entries = strings([f"entry {{i}}" for i in range({n})])
+page = Menu({title!r}, entries, {separation})
+{after}
+result = page.show()
+report({{"result": result, "cursor": page.cursor(), "mode": terminal_mode()}})
+"""
+
+
+def test_layout_at_80x24():
+    with PageSession(menu(n=30)) as s:
+        s.wait_idle()
+        assert s.text_at(2, 2, 5) == "Fruit" and s.char(2, 7).data == " "
+        title = s.char(2, 2)
+        assert (title.fg, title.bg, title.bold) == ("ffffff", "5f00ff", True)
+        assert s.row(4).startswith(" > entry 0")
+        assert s.char(4, 2).fg == "5f00ff"  # the cursor row in the focus style
+        assert s.row(6).startswith("   entry 1")
+        assert s.row(5).strip() == ""
+        assert s.row(22).startswith("   entry 9") and s.row(23).strip() == ""
+        assert s.row(24) == " " + HINT.ljust(78) + " "
+        assert s.frames() == 1
+
+
+def test_separation_zero_shows_nineteen_entries():
+    with PageSession(menu(n=30, separation=0)) as s:
+        s.wait_idle()
+        shown = [r for r in range(1, 25) if s.row(r).startswith("   entry") or
+                 s.row(r).startswith(" > entry")]
+        assert shown == list(range(4, 23))
+
+
+@pytest.mark.parametrize(
+    "keys, result, cursor",
+    [
+        ([ENTER], 0, 0),
+        ([DOWN, DOWN, ENTER], 2, 2),
+        ([DOWN] * 10 + [ENTER], 4, 4),
+        ([DOWN, DOWN, ESC], -1, 2),
+        ([DOWN, UP, UP, ENTER], 0, 0),
+        ([wheel_down(), wheel_down(), wheel_up(), ENTER], 1, 1),
+        ([wheel_down(mods=4), ENTER], 0, 0),  # shift held: not a wheel step
+    ],
+    ids=["enter", "down twice", "stops at the last", "esc", "up stops at the first", "wheel",
+         "wheel with shift"],
+)
+def test_keys_and_results(keys, result, cursor):
+    _, got = run_page(menu(), keys)
+    assert (got["result"], got["cursor"]) == (result, cursor)
+    assert got["mode"] == {"icanon": True, "echo": True}
+
+
+def test_shifted_arrows_move_by_five():
+    _, got = run_page(menu(n=10), [SHIFT_DOWN, SHIFT_DOWN, SHIFT_DOWN, ESC])
+    assert got["cursor"] == 9
+    _, got = run_page(menu(n=10), [SHIFT_DOWN, SHIFT_DOWN, SHIFT_UP, ENTER])
+    assert got["result"] == 4
+
+
+def test_only_a_change_draws_a_frame():
+    with PageSession(menu()) as s:
+        s.wait_idle()
+        assert s.send(TAB) == 0
+        assert s.send(b"\x1bOP") == 0  # F1
+        assert s.send(b"\x1b[1;5A") == 0  # ctrl+up
+        assert s.send(wheel_up(mods=16)) == 0  # ctrl+wheel
+        assert s.send(b"\x1b[<0;5;5M") == 0  # a left click
+        assert s.send(DOWN) > 0 and s.frames() == 2
+        assert s.row(6).startswith(" > entry 1")
+        s.send(ENTER)
+        assert s.result()["result"] == 1
+        assert s.frames() == 2  # no frame after the input that ends the page
+
+
+def test_the_terminal_is_restored():
+    with PageSession(menu()) as s:
+        s.wait_idle()
+        s.send(ESC)
+        s.result()
+        tail = bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
+        for off in (b"\x1b[?1049l", b"\x1b[?25h", b"\x1b[?1003l\x1b[?1006l"):
+            assert off in tail
+
+
+def test_end_of_input_closes_the_page():
+    with PageSession(menu()) as s:
+        s.wait_idle()
+        s.send(DOWN)
+        s.close_input()
+        assert s.result()["result"] == -1
+
+
+def test_a_second_show_starts_where_the_first_ended():
+    body = """
+page = Menu("t", strings(["a", "b", "c"]), 1)
+first = page.show()
+second = page.show()
+report([first, second, page.cursor()])
+"""
+    _, got = run_page(body, [DOWN, ESC, DOWN, ENTER])
+    assert got == [-1, 2, 2]
+
+
+def test_entries_changed_by_the_caller_show_in_the_next_frame():
+    body = """
+import threading
+entries = strings(["old"])
+page = Menu("t", entries, 1)
+entries[0] = "new"
+report(page.show())
+"""
+    s, got = run_page(body, [ENTER])
+    assert s.row(4).startswith(" > new")
+
+
+def test_empty_menu_answers_enter_with_zero():
+    s, got = run_page(menu(n=0), [DOWN, ENTER])
+    assert got["result"] == 0
+    assert s.row(4).strip() == ""
+
+
+def test_a_long_title_is_cut_to_the_window():
+    s, _ = run_page(menu(title="x" * 100), [ESC], cols=40, rows=10)
+    assert s.row(2) == " " + "x" * 37 + "\u2026 "
+
+
+@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (3, 5), (80, 4)])
+def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
+    s, got = run_page(menu(), [DOWN, ENTER], cols=cols, rows=rows)
+    assert got["result"] == 1
+    assert len(s.transcript) < 4096
+
+
+def test_python_surface():
+    assert not issubclass(rodaruva.Menu, rodaruva.Interface)
+    with pytest.raises(TypeError):
+        rodaruva.Interface()
+    with pytest.raises(TypeError):
+        rodaruva.Menu("t", ["a", "b"])
+    with pytest.raises(TypeError):
+        rodaruva.Menu("t", rodaruva.strings(), -1)
+    assert rodaruva.SELECT is rodaruva.InterfaceState.SELECT
+    assert int(rodaruva.CONTINUE) == 1
+    assert rodaruva.Menu.show.__doc__.strip().endswith(
+        "Show the menu and return the selected element index (-1 for exit)")
+    rodaruva.Menu(title="t", elements=rodaruva.strings(), line_seperation=0)
