@@ -7,14 +7,9 @@ namespace {
 
 constexpr char ESC = '\x1b';
 
+// The bytes that end an escape sequence; nothing else does, not even other letters.
 bool is_final(char c) {
-  switch (c) {
-    case 'A': case 'B': case 'C': case 'D': case 'F': case 'H': case 'M':
-    case 'P': case 'Q': case 'R': case 'S': case 'm': case '~':
-      return true;
-    default:
-      return false;
-  }
+  return std::string_view("ABCDFHMPQRSm~").find(c) != std::string_view::npos;
 }
 
 }  // namespace

@@ -59,10 +59,14 @@ bool parse(const std::string& raw, Report& r) {
 
 constexpr MouseButton button_of(uint32_t code) {
   switch (code & 3u) {
-    case 0: return MouseButton::Left;
-    case 1: return MouseButton::Middle;
-    case 2: return MouseButton::Right;
-    default: return MouseButton::None;
+    case 0:
+      return MouseButton::Left;
+    case 1:
+      return MouseButton::Middle;
+    case 2:
+      return MouseButton::Right;
+    default:
+      return MouseButton::None;
   }
 }
 

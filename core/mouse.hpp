@@ -5,7 +5,13 @@
 
 namespace vexilo {
 
-enum class EventType : int32_t { Move = 0, ScrollUp = 1, ScrollDown = 2, ButtonPress = 3, ButtonRelease = 4 };
+enum class EventType : int32_t {
+  Move = 0,
+  ScrollUp = 1,
+  ScrollDown = 2,
+  ButtonPress = 3,
+  ButtonRelease = 4
+};
 
 enum class MouseButton : int32_t { None = 0, Left = 1, Middle = 2, Right = 3 };
 
@@ -39,8 +45,8 @@ struct MouseInteraction {
   // Exact comparisons: MouseButton::None and Modifiers::None_ are values, not wildcards.
   bool match(EventType kind, MouseButton which, ModifierKey held) const;
   // The same, and the event lies in columns x1..x2 and rows y1..y2, both ends included.
-  bool match(uint64_t x1, uint64_t x2, uint64_t y1, uint64_t y2, EventType kind,
-             MouseButton which, ModifierKey held) const;
+  bool match(uint64_t x1, uint64_t x2, uint64_t y1, uint64_t y2, EventType kind, MouseButton which,
+             ModifierKey held) const;
 
   bool valid = false;
   uint64_t col = 0;  // 1-based as the terminal counts; a negative number wraps around

@@ -6,8 +6,7 @@ namespace vexilo {
 // runs and a page's static copy of one never sees it half-built.
 struct TermSetup {
   constexpr TermSetup() = default;  // line mode, visible cursor, primary screen, no mouse
-  constexpr TermSetup(bool buffering, bool echoing, bool cursor, bool alternate_screen,
-                      bool mouse)
+  constexpr TermSetup(bool buffering, bool echoing, bool cursor, bool alternate_screen, bool mouse)
       : input_buffering(buffering),
         input_echoing(echoing),
         show_cursor(cursor),

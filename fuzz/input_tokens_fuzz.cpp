@@ -28,14 +28,17 @@ void require(bool ok, const char* what) {
   std::abort();
 }
 
-bool is_final(char c) { return std::string_view("ABCDFHMPQRSm~").find(c) != std::string_view::npos; }
+bool is_final(char c) {
+  return std::string_view("ABCDFHMPQRSm~").find(c) != std::string_view::npos;
+}
 
 void check_shape(const std::string& token) {
   require(token.size() <= InputTokens::max_sequence_length, "token longer than the limit");
   if (token.size() <= 1) return;
   require(token[0] == '\x1b', "a token of several bytes starts with ESC");
   require(token.size() >= 3 && is_final(token.back()), "a sequence ends in a final byte");
-  for (size_t i = 2; i + 1 < token.size(); ++i) require(!is_final(token[i]), "a sequence ends at its first final byte");
+  for (size_t i = 2; i + 1 < token.size(); ++i)
+    require(!is_final(token[i]), "a sequence ends at its first final byte");
 }
 
 bool fits(long long v) { return v >= INT32_MIN && v <= INT32_MAX; }
@@ -57,9 +60,12 @@ void check_report(const std::string& text) {
     return;
   }
   require(mi.col == static_cast<uint64_t>(x) && mi.row == static_cast<uint64_t>(y), "position");
-  require((mi.event == vexilo::EventType::ButtonRelease) == (c == 'm'), "release by the final character");
-  require(mi.modifiers == vexilo::ModifierKey((b & 4) != 0, (b & 16) != 0, (b & 8) != 0), "modifier bits");
-  require(mi.match(mi.col, mi.col, mi.row, mi.row, mi.event, mi.button, mi.modifiers), "matches itself");
+  require((mi.event == vexilo::EventType::ButtonRelease) == (c == 'm'),
+          "release by the final character");
+  require(mi.modifiers == vexilo::ModifierKey((b & 4) != 0, (b & 16) != 0, (b & 8) != 0),
+          "modifier bits");
+  require(mi.match(mi.col, mi.col, mi.row, mi.row, mi.event, mi.button, mi.modifiers),
+          "matches itself");
 }
 
 }  // namespace
@@ -80,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string before = tokens.pending();
     const std::string token = tokens.take();
     require(!complete || !token.empty(), "a complete token is handed out");
-    require(before.compare(0, token.size(), token) == 0, "the token is a prefix of the pending bytes");
+    require(before.compare(0, token.size(), token) == 0,
+            "the token is a prefix of the pending bytes");
     require(tokens.pending() == before.substr(token.size()), "taking removes exactly the token");
     check_shape(token);
     check_report(token);

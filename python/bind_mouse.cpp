@@ -41,8 +41,8 @@ rectangle [x1, x2] x [y1, y2] (inclusive, 1-based col/row coordinates).
 )";
 
 std::string repr(const ModifierKey& k) {
-  return std::string("<ModifierKey shift=") + (k.shift ? "1" : "0") + " control=" +
-         (k.control ? "1" : "0") + " option=" + (k.option ? "1" : "0") + ">";
+  return std::string("<ModifierKey shift=") + (k.shift ? "1" : "0") +
+         " control=" + (k.control ? "1" : "0") + " option=" + (k.option ? "1" : "0") + ">";
 }
 
 std::string repr(const MouseInteraction& mi) {
@@ -79,8 +79,8 @@ void bind_modifiers(py::module_& m) {
       .def("__eq__", [](const ModifierKey& a, const ModifierKey& b) { return a == b; })
       .def("__repr__", [](const ModifierKey& k) { return repr(k); });
 
-  py::module_ presets =
-      m.def_submodule("Modifiers", "Predefined modifier-key constants mirroring vexilo::Modifiers.");
+  py::module_ presets = m.def_submodule(
+      "Modifiers", "Predefined modifier-key constants mirroring vexilo::Modifiers.");
   presets.attr("None_") = copy_of(vexilo::Modifiers::None_);
   presets.attr("Shift") = copy_of(vexilo::Modifiers::Shift);
   presets.attr("Control") = copy_of(vexilo::Modifiers::Control);
@@ -92,7 +92,8 @@ void bind_interaction(py::module_& m) {
                                           MouseButton, ModifierKey) const;
   using Plain = bool (MouseInteraction::*)(EventType, MouseButton, ModifierKey) const;
   py::class_<MouseInteraction>(m, "MouseInteraction", interaction_doc)
-      .def(py::init<std::string>(), py::arg("sgr_string"), "Decode an SGR mouse escape sequence string.")
+      .def(py::init<std::string>(), py::arg("sgr_string"),
+           "Decode an SGR mouse escape sequence string.")
       .def_readonly("valid", &MouseInteraction::valid)
       .def_readonly("col", &MouseInteraction::col)
       .def_readonly("row", &MouseInteraction::row)

@@ -10,8 +10,8 @@
 namespace rodaruva {
 namespace {
 
-using vexilo::TermSetup;
 using vexilo::Terminal;
+using vexilo::TermSetup;
 
 constexpr const char* terminal_doc = R"(
 Singleton that owns the terminal connection.

@@ -24,6 +24,9 @@ Cut cut(const std::string& bytes) {
   return c;
 }
 
+// ESC followed by text that would otherwise read as more hex digits of the escape.
+std::string esc(const char* rest) { return "\x1b" + std::string(rest); }
+
 struct CutCase {
   const char* name;
   std::string bytes;
@@ -46,19 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"TwoArrows", "\x1b[A\x1b[B", {"\x1b[A", "\x1b[B"}, ""},
         CutCase{"ShiftedArrow", "\x1b[1;2D", {"\x1b[1;2D"}, ""},
         CutCase{"FunctionKeys", "\x1bOP\x1bOS\x1b[3~", {"\x1bOP", "\x1bOS", "\x1b[3~"}, ""},
-        CutCase{"MouseReportsWhole", "\x1b[<0;10;5M\x1b[<0;10;5m",
-                {"\x1b[<0;10;5M", "\x1b[<0;10;5m"}, ""},
-        CutCase{"EveryFinalByte", "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[F\x1b[H\x1b[M\x1b[P\x1b[Q\x1b[R\x1b[S\x1b[m\x1b[~",
+        CutCase{"MouseReportsWhole",
+                "\x1b[<0;10;5M\x1b[<0;10;5m",
+                {"\x1b[<0;10;5M", "\x1b[<0;10;5m"},
+                ""},
+        CutCase{"EveryFinalByte",
+                "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[F\x1b[H\x1b[M\x1b[P\x1b[Q\x1b[R\x1b[S\x1b[m\x1b[~",
                 {"\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[F", "\x1b[H", "\x1b[M", "\x1b[P",
-                 "\x1b[Q", "\x1b[R", "\x1b[S", "\x1b[m", "\x1b[~"}, ""},
+                 "\x1b[Q", "\x1b[R", "\x1b[S", "\x1b[m", "\x1b[~"},
+                ""},
         // E, G, I to L, N, O, T to Z, other lower case, digits, ";", "<" and "[" end nothing.
-        CutCase{"NoOtherFinalByte", "\x1b[EGIJKLNOTUVWXYZabz09;<[", {}, "\x1b[EGIJKLNOTUVWXYZabz09;<["},
-        CutCase{"IndexOneIsNeverFinal", "\x1b" "A", {}, "\x1b" "A"},
-        CutCase{"LettersAfterEscapeWaitForAFinal", "\x1b" "abcA", {"\x1b" "abcA"}, ""},
+        CutCase{
+            "NoOtherFinalByte", "\x1b[EGIJKLNOTUVWXYZabz09;<[", {}, "\x1b[EGIJKLNOTUVWXYZabz09;<["},
+        CutCase{"IndexOneIsNeverFinal", esc("A"), {}, esc("A")},
+        CutCase{"LettersAfterEscapeWaitForAFinal", esc("abcA"), {esc("abcA")}, ""},
         CutCase{"DoubleEscapeIsOneSequence", "\x1b\x1b[A", {"\x1b\x1b[A"}, ""},
         CutCase{"UnfinishedSequenceHoldsWhatFollows", "\x1b[12x", {}, "\x1b[12x"},
         CutCase{"MultiByteCharacterByteByByte", "\xc3\xa9", {"\xc3", "\xa9"}, ""},
-        CutCase{"NulIsAByte", std::string("\0\x1b[\0A", 5), {std::string(1, '\0'), std::string("\x1b[\0A", 4)}, ""},
+        CutCase{"NulIsAByte",
+                std::string("\0\x1b[\0A", 5),
+                {std::string(1, '\0'), std::string("\x1b[\0A", 4)},
+                ""},
         CutCase{"BytesAfterAnUnfinishedEscapeWait", "x\x1b[", {"x"}, "\x1b["}),
     [](const auto& param_info) { return param_info.param.name; });
 

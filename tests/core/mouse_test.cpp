@@ -36,8 +36,8 @@ Decoded invalid(const char* name, std::string raw) {
   return {name, std::move(raw), false, 0, 0, EventType::Move, MouseButton::None, none};
 }
 
-Decoded press(const char* name, std::string raw, uint64_t col, uint64_t row, MouseButton b = MouseButton::Left,
-              ModifierKey m = none) {
+Decoded press(const char* name, std::string raw, uint64_t col, uint64_t row,
+              MouseButton b = MouseButton::Left, ModifierKey m = none) {
   return {name, std::move(raw), true, col, row, EventType::ButtonPress, b, m};
 }
 
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         invalid("MissingNumber", "\x1b[<0;;5M"),
         // The C library reads the text up to its first NUL byte.
         invalid("NulBeforeFinal", std::string("\x1b[<0;10;5\0M", 11)),
-        Decoded{"NulAfterFinal", std::string("\x1b[<0;10;5m\0", 11), true, 10, 5, E::ButtonRelease, B::Left, none},
+        Decoded{"NulAfterFinal", std::string("\x1b[<0;10;5m\0", 11), true, 10, 5, E::ButtonRelease,
+                B::Left, none},
         // Numbers outside the signed 32-bit range make the report unreadable.
         press("LargestColumn", "\x1b[<0;2147483647;1M", 2147483647, 1),
         press("SmallestColumn", "\x1b[<0;-2147483648;1M", 18446744071562067968u, 1),
@@ -109,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where the C library's behaviour is defined (every number in range), ours is the same.
 TEST(MouseInteraction, AgreesWithTheCLibraryForReadableNumbers) {
-  const char* texts[] = {"\x1b[<0;10;5M", "\x1b[< +7;\v-3;\f+0~", "\x1b[<12;3", "\x1b[<1;2;3",
-                         "\x1b[<1;2;3m", "\x1b[<;1;2M", "\x1b[<\r\n1;2;3M", "\x1b[>1;2;3M",
-                         "\x1b[<-2147483648;2147483647;0Q", "\x1b[<1;2;-A"};
+  const char* texts[] = {"\x1b[<0;10;5M",  "\x1b[< +7;\v-3;\f+0~",
+                         "\x1b[<12;3",     "\x1b[<1;2;3",
+                         "\x1b[<1;2;3m",   "\x1b[<;1;2M",
+                         "\x1b[<\r\n1;2;3M", "\x1b[>1;2;3M",
+                         "\x1b[<1;2;-A",   "\x1b[<-2147483648;2147483647;0Q"};
   for (const char* text : texts) {
     int b = 0, x = 0, y = 0;
     char c = 0;
@@ -132,7 +135,8 @@ TEST(MouseInteraction, MatchComparesEveryPartExactly) {
   EXPECT_FALSE(left.match(E::ButtonPress, B::Left, Modifiers::Shift));
   EXPECT_FALSE(left.match(E::ButtonRelease, B::Left, Modifiers::None_));
   EXPECT_TRUE(MouseInteraction("\x1b[<64;3;3M").match(E::ScrollUp, B::None, Modifiers::None_));
-  EXPECT_TRUE(MouseInteraction("\x1b[<28;1;1M").match(E::ButtonPress, B::Left, ModifierKey(true, true, true)));
+  EXPECT_TRUE(MouseInteraction("\x1b[<28;1;1M")
+                  .match(E::ButtonPress, B::Left, ModifierKey(true, true, true)));
 }
 
 TEST(MouseInteraction, MatchInARectangleIncludesBothEnds) {

@@ -58,12 +58,11 @@ std::string configure_then_reset(const TermSetup& setup) {
   tcgetattr(STDIN_FILENO, &configured);
   setup.reset();
   tcgetattr(STDIN_FILENO, &reset);
-  return std::string{flag(configured, ICANON), flag(configured, ECHO), ' ', flag(reset, ICANON),
-                     flag(reset, ECHO), ' ',
-                     same_apart_from_canon_and_echo(start, configured) &&
-                             same_apart_from_canon_and_echo(start, reset)
-                         ? 'k'
-                         : 'x'};
+  const bool kept = same_apart_from_canon_and_echo(start, configured) &&
+                    same_apart_from_canon_and_echo(start, reset);
+  std::string flags{flag(configured, ICANON), flag(configured, ECHO)};
+  flags += {' ', flag(reset, ICANON), flag(reset, ECHO), ' ', kept ? 'k' : 'x'};
+  return flags;
 }
 
 PtyRun run_on_pty(const TermSetup& setup, size_t expected_bytes) {
@@ -89,7 +88,8 @@ PtyRun run_on_pty(const TermSetup& setup, size_t expected_bytes) {
     run.screen.append(chunk, static_cast<size_t>(n));
   }
   ssize_t n;
-  while ((n = read(report[0], chunk, sizeof chunk)) > 0) run.flags.append(chunk, static_cast<size_t>(n));
+  while ((n = read(report[0], chunk, sizeof chunk)) > 0)
+    run.flags.append(chunk, static_cast<size_t>(n));
   close(report[0]);
   waitpid(pid, nullptr, 0);
   close(master);
@@ -100,7 +100,7 @@ struct Preset {
   const char* name;
   TermSetup setup;
   std::string sequences;  // what configure() writes
-  std::string flags;      // ICANON, ECHO after configure(), after reset(); 'k': nothing else changed
+  std::string flags;  // ICANON, ECHO after configure(), after reset(); 'k': nothing else changed
 };
 
 class OnAPseudoTerminal : public testing::TestWithParam<Preset> {};
@@ -115,15 +115,17 @@ TEST_P(OnAPseudoTerminal, ConfigureThenResetWriteTheirSequencesAndSetTheFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     TermSetup, OnAPseudoTerminal,
-    testing::Values(
-        Preset{"Fullscreen", TermSetups::fullscreen, "\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h", "00 11 k"},
-        Preset{"FullscreenNoMouse", TermSetups::fullscreen_no_mouse,
-               "\x1b[?25l\x1b[?1049h\x1b[?1003l\x1b[?1006l", "00 11 k"},
-        Preset{"FullscreenWithCursor", TermSetups::fullscreen_with_cursor,
-               "\x1b[?25h\x1b[?1049h\x1b[?1003l\x1b[?1006l", "00 11 k"},
-        Preset{"Windowed", TermSetups::windowed, "\x1b[?25l\x1b[?1049l\x1b[?1003h\x1b[?1006h", "00 11 k"},
-        Preset{"Default", TermSetup(), line_mode, "11 11 k"},
-        Preset{"LineBufferedWithoutEcho", TermSetup(true, false, true, false, false), line_mode, "10 11 k"}),
+    testing::Values(Preset{"Fullscreen", TermSetups::fullscreen,
+                           "\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h", "00 11 k"},
+                    Preset{"FullscreenNoMouse", TermSetups::fullscreen_no_mouse,
+                           "\x1b[?25l\x1b[?1049h\x1b[?1003l\x1b[?1006l", "00 11 k"},
+                    Preset{"FullscreenWithCursor", TermSetups::fullscreen_with_cursor,
+                           "\x1b[?25h\x1b[?1049h\x1b[?1003l\x1b[?1006l", "00 11 k"},
+                    Preset{"Windowed", TermSetups::windowed,
+                           "\x1b[?25l\x1b[?1049l\x1b[?1003h\x1b[?1006h", "00 11 k"},
+                    Preset{"Default", TermSetup(), line_mode, "11 11 k"},
+                    Preset{"LineBufferedWithoutEcho", TermSetup(true, false, true, false, false),
+                           line_mode, "10 11 k"}),
     [](const auto& param_info) { return param_info.param.name; });
 
 TEST(TermSetup, PresetsAreConstantsWithTheirFlags) {
@@ -149,7 +151,8 @@ TEST(TermSetup, WritesStraightToStandardOutputWithoutATerminal) {
     return 0;
   });
   child.close_input();
-  EXPECT_EQ(child.read_all(), std::string("\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h") + line_mode + "frame");
+  EXPECT_EQ(child.read_all(),
+            std::string("\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h") + line_mode + "frame");
   EXPECT_EQ(child.wait(), 0);
 }
 

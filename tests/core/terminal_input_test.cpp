@@ -82,13 +82,18 @@ TEST_F(TerminalRead, ALeftoverLoneEscapeComesAloneAtTheEndOfInput) {
 }
 
 TEST_F(TerminalRead, EscapeLetterSequencesGrowUntilAFinalByte) {
-  probe.write("\x1b" "ab");
+  probe.write(
+      "\x1b"
+      "ab");
   EXPECT_EQ(call(), line(""));
   probe.write("c");
   EXPECT_EQ(call(), line(""));
   probe.write("A");
-  EXPECT_EQ(call(), line("\x1b" "abcA"));
-  probe.write("\x1b" "A");  // index 1 is never a final byte
+  EXPECT_EQ(call(), line("\x1b"
+                         "abcA"));
+  probe.write(
+      "\x1b"
+      "A");  // index 1 is never a final byte
   EXPECT_EQ(call(), line(""));
 }
 

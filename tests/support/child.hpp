@@ -144,7 +144,8 @@ class Child {
       dup2(to_child[0], 0);
       dup2(from_child[1], 1);
       const int kept = commands_on_3 ? dup2(commands[0], 3) : -1;
-      for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], commands[0], commands[1]})
+      for (int fd :
+           {to_child[0], to_child[1], from_child[0], from_child[1], commands[0], commands[1]})
         if (fd > 2 && fd != kept) ::close(fd);
       run();
     }
