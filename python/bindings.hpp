@@ -7,6 +7,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include "widgets/text.hpp"
+
 namespace py = pybind11;
 
 namespace rodaruva {
@@ -39,6 +41,17 @@ auto show_restoring(Page& page) {
   }
 }
 
+// Text, PaddedText and Pager take their alignment as an int, as no Python type names the
+// three values: 0 LEFT, 1 CENTER, 2 RIGHT. Any other int raises ValueError.
+template <class Widget>
+vexilo::Text& align(Widget& widget, const py::int_& a) {
+  using A = vexilo::Text::Alignment;
+  for (A value : {A::LEFT, A::CENTER, A::RIGHT}) {
+    if (a.equal(py::int_(static_cast<uint32_t>(value)))) return widget.align(value);
+  }
+  throw py::value_error("alignment must be 0 (LEFT), 1 (CENTER) or 2 (RIGHT)");
+}
+
 // The binding steps, in the order module.cpp runs them.
 void bind_mouse(py::module_& m);
 void bind_terminal(py::module_& m);
@@ -50,6 +63,10 @@ void bind_string(py::module_& m);
 void bind_style(py::module_& m);
 void bind_globals(py::module_& m);
 void bind_utilities(py::module_& m);
+void bind_input(py::module_& m);
+void bind_padded_text(py::module_& m);
+void bind_pager(py::module_& m);
+void bind_text(py::module_& m);
 void bind_fancy_menu(py::module_& m);
 void bind_interface(py::module_& m);
 void bind_menu(py::module_& m);

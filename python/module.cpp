@@ -13,10 +13,10 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   rodaruva::bind_style(m);
   rodaruva::bind_globals(m);
   rodaruva::bind_utilities(m);
-  // 11 bind_input
-  // 12 bind_padded_text
-  // 13 bind_pager
-  // 14 bind_text
+  rodaruva::bind_input(m);
+  rodaruva::bind_padded_text(m);
+  rodaruva::bind_pager(m);
+  rodaruva::bind_text(m);
   // 15 bind_area
   // 16 bind_box
   // 17 bind_lines
