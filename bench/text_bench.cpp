@@ -25,7 +25,7 @@ void BM_PagerRender_80Columns(benchmark::State& state) {
   vexilo::Pager pager(vexilo::string(document), vexilo::Styles::bold, 80, 24);
   pager.cursor_down(static_cast<uint32_t>(document.size() / 160));
   for (auto _ : state) benchmark::DoNotOptimize(pager.render());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
 }
 
 BENCHMARK(BM_TextRender_Paragraph80x24)->Unit(benchmark::kMicrosecond);

@@ -25,13 +25,13 @@ const std::string& mixed() {
 
 void measure(benchmark::State& state, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(vexilo::visible_length(text));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
 // A byte that never occurs, so memchr reads the whole buffer.
 void memchr_pass(benchmark::State& state, const std::string& text) {
   for (auto _ : state) benchmark::DoNotOptimize(std::memchr(text.data(), '\0', text.size()));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
 void BM_VisibleLength_Ascii10MB(benchmark::State& state) { measure(state, ascii()); }
