@@ -68,8 +68,10 @@ void bind_padded_text(py::module_& m);
 void bind_pager(py::module_& m);
 void bind_text(py::module_& m);
 void bind_fancy_menu(py::module_& m);
+void bind_info_page(py::module_& m);
 void bind_interface(py::module_& m);
 void bind_menu(py::module_& m);
+void bind_text_editor(py::module_& m);
 void bind_toggle_menu(py::module_& m);
 
 }  // namespace rodaruva

@@ -24,13 +24,13 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   // 19 bind_binary_menu
   rodaruva::bind_fancy_menu(m);
   // 21 bind_info_box
-  // 22 bind_info_page
+  rodaruva::bind_info_page(m);
   // 23 bind_input_box
   // 24 bind_input_page
   rodaruva::bind_interface(m);
   rodaruva::bind_menu(m);
   // 27 bind_spreadsheet
-  // 28 bind_text_editor
+  rodaruva::bind_text_editor(m);
   rodaruva::bind_toggle_menu(m);
   // 30 bind_button
   // 31 bind_fancy_list

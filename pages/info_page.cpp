@@ -1,0 +1,61 @@
+#include "pages/info_page.hpp"
+
+#include "core/color.hpp"
+#include "core/constants.hpp"
+#include "core/padding.hpp"
+
+namespace vexilo {
+
+StyleMap InfoPage::styles({
+    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+});
+
+Text InfoPage::control_strip(
+    string("[ESC] close  [\u2191\u2193] navigate  [shift + \u2191\u2193] fast navigate"),
+    Styles::faint, 0, 0);
+
+InfoPage::InfoPage(const string& title_, const string& content_)
+    : Interface(TermSetups::fullscreen),
+      title(title_),
+      content(content_),
+      title_text(title, styles.at("header"), PaddingStyle::none),
+      pager(content, Styles::none, 0, 0) {}
+
+void InfoPage::show() { page::run(*this, page::until_closed); }
+
+void InfoPage::update_size() {
+  page::fit_title(title_text, title);
+  pager.width(minus_or_zero(page::W(), horizontal_margin))
+      .height(minus_or_zero(page::H(), vertical_margin));
+  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+}
+
+void InfoPage::display() {
+  update_size();
+  page::begin_frame();
+  terminal.write(2, 2, title_text.render());
+  terminal.write(4, 3, pager.render());
+  page::end_frame(control_strip);
+}
+
+void InfoPage::process_input() {
+  const auto up = [this](uint32_t n) {
+    pager.cursor_up(n);
+    redraw = true;
+  };
+  const auto down = [this](uint32_t n) {
+    pager.cursor_down(n);
+    redraw = true;
+  };
+  page::dispatch(page::next_token(*this), {
+      {page::is(key::U_ARROW), [&] { up(1); }},
+      {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},
+      {page::is(key::D_ARROW), [&] { down(1); }},
+      {page::is(key::SHIFT_D_ARROW), [&] { down(5); }},
+      {page::wheel_up, [&] { up(1); }},
+      {page::wheel_down, [&] { down(1); }},
+      {page::is(key::ESC), [this] { state = EXIT; }},
+  });
+}
+
+}  // namespace vexilo

@@ -1,0 +1,123 @@
+#include "pages/text_editor.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "core/color.hpp"
+#include "core/constants.hpp"
+#include "core/padding.hpp"
+
+namespace vexilo {
+namespace {
+
+bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Bytes in a UTF-8 sequence that starts with `lead`; 0 when it cannot start one.
+size_t sequence_length(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 0;
+  if (lead >= 0xC2) return 2;
+  return 0;
+}
+
+// DEL takes back the last character. Dropping a single byte of a multi-byte character would
+// leave a text that is no longer UTF-8 (Python cannot even read it back), so a complete
+// character goes whole; a stray byte that belongs to no complete character goes alone.
+void erase_last_character(std::string& text) {
+  if (text.empty()) return;
+  size_t start = text.size() - 1;
+  while (start > 0 && text.size() - start < 4 &&
+         continuation(static_cast<unsigned char>(text[start]))) {
+    --start;
+  }
+  const size_t tail = text.size() - start;
+  const bool whole = tail > 1 && sequence_length(static_cast<unsigned char>(text[start])) == tail;
+  text.erase(whole ? start : text.size() - 1);
+}
+
+// "{:>3}" then the bar: at least three columns, wider for larger numbers.
+std::string line_number(int64_t n) {
+  std::string digits = std::to_string(n);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), ' ');
+  return digits + unicode::VERTICAL;
+}
+
+}  // namespace
+
+StyleMap TextEditor::styles({
+    {"title", Style(std::nullopt, Colors::Lavender, {SGR::Bold})},
+});
+
+Text TextEditor::control_strip(string("[ESC] close  [\u2191/\u2193/\u2190/\u2192] reposition"),
+                               Styles::faint, 0, 0);
+
+TextEditor::TextEditor(const string& title_, const string& content_)
+    : Interface(TermSetups::fullscreen),
+      title(title_),
+      content(content_),
+      title_text(title, styles.at("title"), PaddingStyle::label),
+      pager(content, Style(), 0, 0) {}
+
+void TextEditor::show() { page::run(*this, page::until_closed); }
+
+void TextEditor::update_size() {
+  page::fit_title(title_text, title);
+  pager.width(minus_or_zero(page::W(), horizontal_margin))
+      .height(minus_or_zero(page::H(), vertical_margin));
+  control_strip.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+}
+
+// One number per row of the pager, counting its wrapped rows from the first one in view.
+// They go after the text, so a number wider than the gutter covers the text's first columns.
+void TextEditor::write_line_numbers() const {
+  const int64_t first = int64_t{pager.get_cursor()} + 1;
+  const uint32_t rows = clamp_extent(minus_or_zero(page::H(), vertical_margin));
+  for (uint32_t i = 0; i < rows; ++i) {
+    terminal.write(i + 4, 1, renderer.render(line_number(first + i), Styles::faint));
+  }
+}
+
+void TextEditor::display() {
+  update_size();
+  page::begin_frame();
+  terminal.write(2, 2, title_text.render());
+  // Rendered before the numbers are written: rendering pulls the cursor back onto the text.
+  terminal.write(4, 5, pager.render());
+  write_line_numbers();
+  page::end_frame(control_strip);
+}
+
+void TextEditor::process_input() {
+  const auto up = [this] {
+    pager.cursor_up(1);
+    redraw = true;
+  };
+  const auto down = [this] {
+    pager.cursor_down(1);
+    redraw = true;
+  };
+  const auto append = [this](const std::string& bytes) {
+    *content += bytes;
+    redraw = true;
+  };
+  const std::string token = page::next_token(*this);
+  page::dispatch(token, {
+      {page::is(key::DEL), [this] {
+         erase_last_character(*content);
+         redraw = true;
+       }},
+      {page::is(key::U_ARROW), up},
+      {page::is(key::D_ARROW), down},
+      // Edits happen only at the end and the pager has no column, so there is nowhere to
+      // move sideways: the keys are taken, so that nothing else acts on them, and ignored.
+      {page::is(key::L_ARROW), [] {}},
+      {page::is(key::R_ARROW), [] {}},
+      {page::wheel_up, up},
+      {page::wheel_down, down},
+      {page::is(key::ENTER), [&] { append("\n"); }},
+      {page::printable, [&] { append(token); }},
+      {page::is(key::ESC), [this] { state = EXIT; }},
+  });
+}
+
+}  // namespace vexilo
