@@ -67,11 +67,20 @@ void bind_input(py::module_& m);
 void bind_padded_text(py::module_& m);
 void bind_pager(py::module_& m);
 void bind_text(py::module_& m);
+void bind_area(py::module_& m);
+void bind_box(py::module_& m);
+void bind_lines(py::module_& m);
+void bind_progress_bar(py::module_& m);
 void bind_fancy_menu(py::module_& m);
 void bind_info_page(py::module_& m);
 void bind_interface(py::module_& m);
 void bind_menu(py::module_& m);
 void bind_text_editor(py::module_& m);
 void bind_toggle_menu(py::module_& m);
+void bind_button(py::module_& m);
+void bind_fancy_list(py::module_& m);
+void bind_list(py::module_& m);
+void bind_table(py::module_& m);
+void bind_toggle_list(py::module_& m);
 
 }  // namespace rodaruva

@@ -17,10 +17,10 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   rodaruva::bind_padded_text(m);
   rodaruva::bind_pager(m);
   rodaruva::bind_text(m);
-  // 15 bind_area
-  // 16 bind_box
-  // 17 bind_lines
-  // 18 bind_progress_bar
+  rodaruva::bind_area(m);
+  rodaruva::bind_box(m);
+  rodaruva::bind_lines(m);
+  rodaruva::bind_progress_bar(m);
   // 19 bind_binary_menu
   rodaruva::bind_fancy_menu(m);
   // 21 bind_info_box
@@ -32,9 +32,9 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   // 27 bind_spreadsheet
   rodaruva::bind_text_editor(m);
   rodaruva::bind_toggle_menu(m);
-  // 30 bind_button
-  // 31 bind_fancy_list
-  // 32 bind_list
-  // 33 bind_table
-  // 34 bind_toggle_list
+  rodaruva::bind_button(m);
+  rodaruva::bind_fancy_list(m);
+  rodaruva::bind_list(m);
+  rodaruva::bind_table(m);
+  rodaruva::bind_toggle_list(m);
 }

@@ -10,7 +10,7 @@ import rodaruva
 
 
 def test_module_docstring_is_the_last_steps():
-    assert rodaruva.__doc__ == "Python bindings for vexilo::ToggleMenu"
+    assert rodaruva.__doc__ == "Python bindings for vexilo::ToggleList"
 
 
 def test_removed_from_the_module_table_the_same_module_comes_back():
