@@ -20,81 +20,60 @@ bool starts_sequence(std::string_view s, size_t i) {
   return s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[';
 }
 
+size_t sequence_end(std::string_view s, size_t i) {
+  for (i += 2; i < s.size(); ++i) {
+    if (is_final(static_cast<unsigned char>(s[i]))) return i + 1;
+  }
+  return s.size();
+}
+
 // A place where a row may end, and the visible characters before it.
 struct Mark {
   size_t at = none;
   size_t visible = 0;
 };
 
-// One forward pass over the front of a text, noting what the cut of a row depends on.
+// What the cut of a row depends on, from one pass over the front of a text that stops at the
+// first newline or at the (w+1)-th visible character. Escape sequences are stepped over
+// whole: a space or newline inside one is part of it.
 struct Scan {
-  Mark space;              // the last space met so far
-  Mark newline;            // the first newline met
-  bool space_after_newline = false;
-  Mark limit;              // the (w+1)-th visible character; none when the text has fewer
-  size_t visible = 0;      // visible characters met so far
+  Mark space;          // the last space
+  Mark newline;        // the first newline
+  Mark limit;          // the (w+1)-th visible character; none when the text has fewer
+  size_t visible = 0;  // visible characters met
 };
-
-void note_byte(Scan& scan, char c, size_t i) {
-  if (c == ' ') {
-    if (scan.newline.at != none) scan.space_after_newline = true;
-    scan.space = {i, scan.visible};
-  } else if (c == '\n' && scan.newline.at == none) {
-    scan.newline = {i, scan.visible};
-  }
-}
-
-// Whether the cut can no longer change: a newline ends the row unless a space before it
-// might be the cut, which it no longer can once another space follows the newline.
-bool settled(const Scan& scan) {
-  if (scan.newline.at == none) return false;
-  return scan.space.at == none || scan.space.at > scan.newline.at || scan.space_after_newline;
-}
 
 Scan scan_row(std::string_view s, size_t w) {
   Scan scan;
-  bool in_sequence = false;
-  for (size_t i = 0; i < s.size() && !settled(scan);) {
+  for (size_t i = 0; i < s.size();) {
+    if (starts_sequence(s, i)) {
+      i = sequence_end(s, i);
+      continue;
+    }
     const auto c = static_cast<unsigned char>(s[i]);
-    if (in_sequence) {
-      note_byte(scan, s[i], i);
-      in_sequence = !is_final(c);
-      ++i;
-    } else if (starts_sequence(s, i)) {
-      in_sequence = true;
-      i += 2;
-    } else if (is_continuation(c)) {
-      ++i;
-    } else {
-      if (scan.visible == w) {  // a space right here still counts as a place to break
-        note_byte(scan, s[i], i);
+    if (!is_continuation(c)) {
+      if (c == '\n') {
+        scan.newline = {i, scan.visible};
+        break;
+      }
+      if (c == ' ') scan.space = {i, scan.visible};  // right after the w-th character too
+      if (scan.visible == w) {
         scan.limit = {i, w};
         break;
       }
-      note_byte(scan, s[i], i);
       ++scan.visible;
-      ++i;
     }
+    ++i;
   }
   return scan;
 }
 
-// The cut as the row's rules put it: the first newline, else (only when more than w visible
-// characters remain) the last space up to the limit, else the limit, else the end.
+// A line that fits ends at its newline (or the text's end); a longer one at its last space
+// within the limit, or at the limit when it has none.
 Mark choose_cut(const Scan& scan, size_t size) {
-  const bool overflows = scan.limit.at != none;
-  Mark cut{size, scan.visible};
-  if (overflows && scan.space.at != none) cut = scan.space;
-  else if (overflows) cut = scan.limit;
-  if (scan.newline.at != none && scan.newline.at < cut.at) cut = scan.newline;
-  return cut;
-}
-
-size_t sequence_end(std::string_view s, size_t i) {
-  for (i += 2; i < s.size(); ++i) {
-    if (is_final(static_cast<unsigned char>(s[i]))) return i + 1;
-  }
-  return s.size();
+  if (scan.newline.at != none) return scan.newline;
+  if (scan.limit.at == none) return {size, scan.visible};
+  return scan.space.at != none ? scan.space : scan.limit;
 }
 
 // Where the last visible character of a row starts and ends; `none` when it has none.

@@ -55,15 +55,16 @@ struct Line {
 };
 
 // Cuts the next row for a width of w columns off the front of `rest`, and moves `rest` past
-// it. The row ends at the earliest of: the first newline; when more than w visible
-// characters remain, the last space at or before the (w+1)-th of them; that (w+1)-th
-// character itself (so escape sequences after the w-th stay on the row); the end of `rest`.
-// One newline or space at the cut is dropped, a second one starts the next row. Spaces and
-// newlines are matched byte by byte, inside escape sequences too.
+// it. A line (up to the next newline) that fits in w visible characters is one row, without
+// its newline. A longer line is cut at its last space at or before the (w+1)-th visible
+// character, the space dropped, or when it has none right before that character, so escape
+// sequences after the w-th character stay on the row. Only one space is dropped: a second one
+// starts the next row. Escape sequences are never cut, and a space or newline inside one does
+// not break.
 //
-// It reads no further than the (w+1)-th visible character, so breaking a whole text costs
-// time linear in its length. A width of 0 is taken as 1: every call on a non-empty `rest`
-// consumes at least one byte.
+// It reads no further than the first newline or the (w+1)-th visible character, so breaking a
+// whole text costs time linear in its length. A width of 0 is taken as 1: every call on a
+// non-empty `rest` consumes at least one byte.
 Line break_line(std::string_view& rest, uint32_t w);
 
 // The row padded with spaces to `width` visible characters as the alignment says; a row that

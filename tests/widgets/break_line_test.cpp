@@ -22,17 +22,39 @@ using namespace vexilo;
 
 namespace {
 
-// The rules as they read: measure, find the newline, the last space up to the limit, cut at
-// the smallest, drop one newline or space.
-std::string reference_break(std::string& rest, uint32_t w) {
-  const size_t limit = max_visible_length(rest, w);
-  const size_t newline = std::min(rest.find('\n'), rest.size());
-  size_t space = rest.size();
-  if (visible_length(rest) > w) {
-    const size_t found = rest.rfind(' ', std::min(limit, rest.size() - 1));
-    if (found != std::string::npos) space = found;
+// Which bytes belong to escape sequences: ESC "[" through the first byte in 0x40..0x7E, or
+// to the end of the text when none comes.
+std::vector<bool> in_sequences(const std::string& s) {
+  std::vector<bool> hidden(s.size(), false);
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != '\x1b' || s[i + 1] != '[') continue;
+    size_t j = i + 2;
+    while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7E)) ++j;
+    const size_t end = std::min(j + 1, s.size());
+    for (size_t k = i; k < end; ++k) hidden[k] = true;
+    i = end - 1;
   }
-  const size_t cut = std::min({space, newline, limit, rest.size()});
+  return hidden;
+}
+
+// The rules as they read, measuring the whole remaining text for every row: the first newline
+// ends a line that fits; a longer line breaks at its last space up to the (w+1)-th visible
+// character, or at that character; a newline or space at the cut is dropped. Spaces and
+// newlines inside escape sequences do not count.
+std::string reference_break(std::string& rest, uint32_t w) {
+  const std::vector<bool> hidden = in_sequences(rest);
+  const size_t limit = max_visible_length(rest, w);
+  size_t newline = rest.size();
+  for (size_t i = rest.size(); i-- > 0;) {
+    if (rest[i] == '\n' && !hidden[i]) newline = i;
+  }
+  size_t cut = newline;
+  if (newline > limit) {
+    cut = limit;
+    for (size_t i = 0; i <= limit; ++i) {
+      if (rest[i] == ' ' && !hidden[i]) cut = i;
+    }
+  }
   std::string row = rest.substr(0, cut);
   const bool drop = cut < rest.size() && (rest[cut] == '\n' || rest[cut] == ' ');
   rest.erase(0, cut + (drop ? 1 : 0));

@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"\u00e9\u00e9\u2026"}},
         Case{"ellipsis_keeps_escapes_whole", "\x1b[1mabc" + reset + " def", 3, 1,
              {"\x1b[1mab\u2026" + reset}},
-        Case{"ellipsis_over_padding", "ab\ncd", 4, 1, {"ab \u2026"}}),
+        Case{"ellipsis_over_padding", "ab\ncd", 4, 1, {"ab \u2026"}},
+        // A line that fits is not broken at its spaces, whatever follows its newline.
+        Case{"line_that_fits_keeps_its_spaces", "ab cd\nefghijk", 5, 3, {"ab cd", "efghi", "jk   "}},
+        Case{"line_filling_the_width_exactly", "ab cd\nxyz", 5, 2, {"ab cd", "xyz  "}},
+        // Escape sequences are never cut, not even at a space inside one.
+        Case{"space_inside_a_sequence_is_no_break", "ab\x1b[2 qcdef", 3, 2, {"ab\x1b[2 qc", "def"}}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(Text, ZeroSizeIsEmptyEvenWhenStyled) {
