@@ -21,11 +21,11 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   rodaruva::bind_box(m);
   rodaruva::bind_lines(m);
   rodaruva::bind_progress_bar(m);
-  // 19 bind_binary_menu
+  rodaruva::bind_binary_menu(m);
   rodaruva::bind_fancy_menu(m);
-  // 21 bind_info_box
+  rodaruva::bind_info_box(m);
   rodaruva::bind_info_page(m);
-  // 23 bind_input_box
+  rodaruva::bind_input_box(m);
   // 24 bind_input_page
   rodaruva::bind_interface(m);
   rodaruva::bind_menu(m);

@@ -1,0 +1,65 @@
+#include "pages/info_box.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/border.hpp"
+#include "core/color.hpp"
+#include "core/constants.hpp"
+
+namespace vexilo {
+
+StyleMap InfoBox::styles({
+    {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
+    {"button", Style(std::nullopt, Color(212))},
+    {"box", Styles::faint},
+});
+
+Text InfoBox::control_banner(string("[ESC] close  [\u21b5] close"), Styles::faint, 0, 0);
+
+InfoBox::InfoBox(const string& title_, const string& content_)
+    : Interface(TermSetups::fullscreen),
+      title(title_),
+      content(content_),
+      box(0, 0, Borders::rounded, styles.at("box")),
+      title_text(title, styles.at("title"), 0, 0),
+      message_text(content, Style(), 0, 0),
+      close_button(string("Close"), styles.at("button"), Style()) {}
+
+void InfoBox::show() { page::run(*this, page::until_closed); }
+
+void InfoBox::update_size() {
+  box_width = page::W() / 4;
+  box_height = 10;
+  box.resize(box_width, box_height);
+  title_text.size(minus_or_zero(box_width, 4), 1);
+  message_text.size(minus_or_zero(box_width, 4), 4);
+  close_button.width(8);
+  close_button.focus();
+  control_banner.width(minus_or_zero(page::W(), 2)).height(1);
+}
+
+void InfoBox::display() {
+  update_size();
+  page::begin_frame();
+  const uint32_t r = page::centred(page::H(), box_height);
+  const uint32_t c = page::centred(page::W(), box_width);
+  terminal.write(r, c, box.render());
+  terminal.write(r + 1, c + 2, title_text.render());
+  terminal.write(r + 3, c + 2, message_text.render());
+  // Two columns left of the right border; in a box too narrow for that, on the first column.
+  terminal.write(r + 8, std::max(c + box_width, uint32_t{11}) - 10, close_button.render());
+  page::end_frame(control_banner);
+}
+
+void InfoBox::process_input() {
+  page::dispatch(page::next_token(*this), {
+      {page::is(key::ESC), [this] { state = EXIT; }},
+      {page::is(key::ENTER), [this] { state = EXIT; }},
+      // Anything else keeps the box open, unless standard input has ended: then no key
+      // will ever come to close it.
+      {[](const std::string&) { return !terminal.input_ended(); }, [this] { state = CONTINUE; }},
+  });
+}
+
+}  // namespace vexilo

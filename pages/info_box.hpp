@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/string.hpp"
+#include "core/style_map.hpp"
+#include "pages/interface.hpp"
+#include "pages/page.hpp"
+#include "widgets/box.hpp"
+#include "widgets/button.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo {
+
+// A message in a box centred on the screen: a title, up to four rows of text and a "Close"
+// button that is always drawn focused. ESC or ENTER closes it.
+class InfoBox : public Interface {
+ public:
+  InfoBox(const string& title, const string& content);
+
+  void show();
+
+  void display();
+  void process_input();
+  void update_size();
+
+  static StyleMap styles;       // "title", "button", "box"
+  static Text control_banner;   // the hint line
+
+ private:
+  template <class Page>
+  friend void page::run(Page&, bool (*)(Interface::State));
+
+  string title;
+  string content;  // shared with the caller and with `message_text`
+  Box box;
+  Text title_text;
+  Text message_text;
+  Button close_button;
+  uint32_t box_width = 0;
+  uint32_t box_height = 0;
+  bool redraw = false;
+};
+
+}  // namespace vexilo

@@ -1,0 +1,93 @@
+#include "pages/input_box.hpp"
+
+#include <string>
+
+#include "core/border.hpp"
+#include "core/color.hpp"
+#include "core/constants.hpp"
+
+namespace vexilo {
+namespace {
+
+bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes of the UTF-8 character that starts with `lead`.
+size_t sequence_length(unsigned char lead) {
+  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Bytes that the last character of `s` takes. Only ASCII is ever typed, but the caller's
+// text may hold longer characters; taking one back whole keeps the text valid UTF-8, which
+// half a character would not be. Bytes that form no character go one at a time.
+size_t last_character(const std::string& s) {
+  size_t start = s.size() - 1;
+  while (start > 0 && s.size() - start < 4 && is_continuation(static_cast<unsigned char>(s[start]))) {
+    --start;
+  }
+  const size_t tail = s.size() - start;
+  return sequence_length(static_cast<unsigned char>(s[start])) == tail ? tail : 1;
+}
+
+}  // namespace
+
+StyleMap InputBox::styles({
+    {"header", Style(Color(201), std::nullopt, {SGR::Bold})},
+    {"box", Styles::faint},
+});
+
+Text InputBox::control_strip(string("[ESC] close"), Styles::faint, 0, 0);
+
+InputBox::InputBox(const string& field_, const string& response_, const string& placeholder_)
+    : Interface(TermSetups::fullscreen_with_cursor),
+      field(field_),
+      response(response_),
+      placeholder(placeholder_),
+      title_text(field, styles.at("header"), 0, 0),
+      input(response, placeholder, Style(), Styles::faint),
+      box(0, 0, Borders::rounded, styles.at("box")) {}
+
+void InputBox::show() { page::run(*this, page::until_closed); }
+
+void InputBox::update_size() {
+  box_width = page::W() / 4;
+  box_height = 6;
+  title_text.size(minus_or_zero(box_width, 4), 1);
+  input.size(minus_or_zero(box_width, 4), 2);
+  box.resize(box_width, box_height);
+  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+}
+
+void InputBox::display() {
+  update_size();
+  page::begin_frame();
+  // The input field goes last, so the cursor this page shows is left where typing goes on.
+  page::write_hint(control_strip);
+  const uint32_t r = page::centred(page::H(), box_height);
+  const uint32_t c = page::centred(page::W(), box_width);
+  terminal.write(r, c, box.render());
+  terminal.write(r + 1, c + 2, title_text.render());
+  terminal.write(r + 3, c + 2, input.render());
+  terminal.flush();
+}
+
+void InputBox::process_input() {
+  const std::string token = page::next_token(*this);
+  page::dispatch(token, {
+      {page::is(key::ESC), [this] { state = EXIT; }},
+      {page::is(key::DEL), [this] { erase_last(); }},
+      {page::printable, [&] { append(token); }},
+  });
+}
+
+void InputBox::erase_last() {
+  std::string& value = *response;
+  if (!value.empty()) value.erase(value.size() - last_character(value));
+  redraw = true;
+}
+
+void InputBox::append(const std::string& character) {
+  *response += character;
+  redraw = true;
+}
+
+}  // namespace vexilo

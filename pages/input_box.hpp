@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/string.hpp"
+#include "core/style_map.hpp"
+#include "pages/interface.hpp"
+#include "pages/page.hpp"
+#include "widgets/box.hpp"
+#include "widgets/input.hpp"
+#include "widgets/text.hpp"
+
+namespace vexilo {
+
+// Asks for one line of text in a box centred on the screen. Printable characters are
+// appended to the response and DEL takes back the last character; ESC closes the box. The
+// response is the caller's own text, edited in place, and the terminal cursor stays at the
+// typing position.
+class InputBox : public Interface {
+ public:
+  InputBox(const string& field, const string& response, const string& placeholder);
+
+  void show();
+
+  void display();
+  void process_input();
+  void update_size();
+
+  static StyleMap styles;      // "header", "box"
+  static Text control_strip;   // the hint line
+
+ private:
+  template <class Page>
+  friend void page::run(Page&, bool (*)(Interface::State));
+
+  void erase_last();
+  void append(const std::string& character);
+
+  string field;
+  string response;  // shared with the caller and with `input`: the edits land there
+  string placeholder;
+  Text title_text;
+  Input input;
+  Box box;
+  uint32_t box_width = 0;
+  uint32_t box_height = 0;
+  bool redraw = false;
+};
+
+}  // namespace vexilo
