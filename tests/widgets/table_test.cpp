@@ -35,7 +35,8 @@ std::string bars(int n) {
 // The faint rounded outline of a table w columns wide and h rows high.
 std::string outline(int w, int h) {
   std::string out = "\u256d" + bars(w - 2) + "\u256e";
-  for (int i = 2; i < h; ++i) out += left(w) + down(1) + side + std::string(w - 2, ' ') + side;
+  for (int i = 2; i < h; ++i)
+    out += left(w) + down(1) + side + std::string(static_cast<size_t>(w - 2), ' ') + side;
   return sgr("2", out + left(w) + down(1) + "\u2570" + bars(w - 2) + "\u256f");
 }
 
