@@ -1,0 +1,92 @@
+"""The gallery as a user meets it: walked through in a pseudo-terminal, run in tmux, and
+printed into a pipe."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import pytest
+
+from pty_screen import DOWN, ENTER, ESC, MODULE_DIR, PageSession
+
+EXAMPLES = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
+GALLERY = os.path.abspath(os.path.join(EXAMPLES, "gallery.py"))
+
+WALK = f"""
+sys.path.insert(0, {os.path.abspath(EXAMPLES)!r})
+import gallery
+gallery.gallery()
+report("done")
+"""
+
+
+def shown(s):
+    """The words on the screen, wherever the dialog wrapped them."""
+    return " ".join(" ".join(s.screen.display).replace("\u2502", " ").split())
+
+
+def env():
+    return dict(os.environ, PYTHONPATH=MODULE_DIR)
+
+
+def test_walking_two_pages_and_back():
+    with PageSession(WALK) as s:
+        s.wait_idle()
+        assert "vexilo gallery" in s.row(2)
+        assert s.row(4).startswith(" > Fancy menu")
+        s.send(DOWN, ENTER)  # the toggle menu
+        assert "Editor options" in s.row(2)
+        s.send(ENTER, DOWN, DOWN, ENTER, ESC)
+        assert "Selected: Line numbers, Mouse support." in shown(s)
+        s.send(ENTER)  # closes the info box: back in the menu, on the same entry
+        assert s.row(6).startswith(" > Toggle menu")
+        s.send(DOWN, DOWN, DOWN, ENTER)  # the input box
+        s.send(b"A", b"d", b"a", ESC)
+        assert "Hello, Ada!" in shown(s)
+        s.send(ESC, ESC)
+        assert s.result() == "done"
+
+
+def test_samples_go_to_a_pipe():
+    run = subprocess.run([sys.executable, GALLERY], capture_output=True, env=env(), timeout=60)
+    assert run.returncode == 0, run.stderr
+    out = run.stdout.decode()
+    for piece in ("vexilo widgets", "\u256d", "\u2588", "> pears", "Lisbon", "Portugal"):
+        assert piece in out
+
+
+@pytest.mark.skipif(shutil.which("tmux") is None, reason="tmux is not installed")
+def test_gallery_in_tmux(tmp_path):
+    socket = f"vexilo-gallery-{os.getpid()}"
+    tmux = ["tmux", "-L", socket]
+    done = tmp_path / "done"
+    command = (f"TERM=xterm-256color PYTHONPATH={MODULE_DIR} {sys.executable} {GALLERY}; "
+               f"echo $? > {done}; sleep 30")
+    subprocess.run(tmux + ["-f", "/dev/null", "new-session", "-d", "-s", "g", "-x", "80", "-y",
+                           "24", command], check=True)
+    try:
+        def screen():
+            return subprocess.run(tmux + ["capture-pane", "-p", "-t", "g"], capture_output=True,
+                                  text=True).stdout
+
+        def wait_for(text):
+            end = time.monotonic() + 10
+            while text not in screen():
+                if time.monotonic() > end:
+                    pytest.fail(f"tmux never showed {text!r}:\n{screen()}")
+                time.sleep(0.05)
+
+        wait_for("> Fancy menu")
+        subprocess.run(tmux + ["send-keys", "-t", "g", "Enter"], check=True)
+        wait_for("Commands")
+        subprocess.run(tmux + ["send-keys", "-t", "g", "Escape"], check=True)
+        wait_for("> Fancy menu")
+        subprocess.run(tmux + ["send-keys", "-t", "g", "Escape"], check=True)
+        end = time.monotonic() + 10
+        while not done.exists() and time.monotonic() < end:
+            time.sleep(0.05)
+        assert done.read_text().strip() == "0"
+    finally:
+        subprocess.run(tmux + ["kill-server"], check=False)
