@@ -26,10 +26,10 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   rodaruva::bind_info_box(m);
   rodaruva::bind_info_page(m);
   rodaruva::bind_input_box(m);
-  // 24 bind_input_page
+  rodaruva::bind_input_page(m);
   rodaruva::bind_interface(m);
   rodaruva::bind_menu(m);
-  // 27 bind_spreadsheet
+  rodaruva::bind_spreadsheet(m);
   rodaruva::bind_text_editor(m);
   rodaruva::bind_toggle_menu(m);
   rodaruva::bind_button(m);

@@ -1,0 +1,64 @@
+#include "pages/spreadsheet.hpp"
+
+#include "core/color.hpp"
+#include "core/constants.hpp"
+#include "core/padding.hpp"
+#include "core/size.hpp"
+#include "core/terminal.hpp"
+
+namespace vexilo {
+
+StyleMap Spreadsheet::styles({
+    {"all", Style(Colors::White, Color(57), {SGR::Bold})},
+});
+
+Text Spreadsheet::control_strip(string("[ESC] close  [\u2191/\u2193] scroll"), Styles::faint, 0,
+                                0);
+
+Spreadsheet::Spreadsheet(const string& title_, const strings& cols,
+                         const std::vector<strings>& data)
+    : Interface(TermSetups::fullscreen),
+      title(title_),
+      title_text(title, styles.at("all"), PaddingStyle::none),
+      table(cols, data, Table::TableStyle{}) {}
+
+void Spreadsheet::show() { page::run(*this, page::until_closed); }
+
+// Every column gets the same share of the window: one border or gap column beside each and
+// one more for the right border come off first. A window too narrow for that gives width 0.
+void Spreadsheet::update_size() {
+  page::fit_title(title_text, title);
+  const uint64_t n = table.colCount();
+  if (n != 0) {
+    const uint64_t taken = uint64_t{horizontal_margin} + 1 + n;
+    const uint64_t w = page::W();
+    const auto share = static_cast<uint32_t>(w > taken ? (w - taken) / n : 0);
+    for (uint32_t i = 0; i < n; ++i) table.column_width(i, share);
+  }
+  table.table_height(minus_or_zero(page::H(), vertical_margin));
+  control_strip.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+}
+
+void Spreadsheet::display() {
+  update_size();
+  page::begin_frame();
+  terminal.write(2, 2, title_text.render());
+  terminal.write(4, 2, table.render());
+  page::end_frame(control_strip);
+}
+
+void Spreadsheet::process_input() {
+  page::dispatch(page::next_token(*this), {
+      {page::is(key::U_ARROW), [this] {
+         table.cursor_up(1);
+         redraw = true;
+       }},
+      {page::is(key::D_ARROW), [this] {
+         table.cursor_down(1);
+         redraw = true;
+       }},
+      {page::is(key::ESC), [this] { state = EXIT; }},
+  });
+}
+
+}  // namespace vexilo
