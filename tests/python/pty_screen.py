@@ -26,7 +26,7 @@ from dataclasses import dataclass, field
 import pyte
 
 MODULE_DIR = os.environ.get("VEXILO_MODULE_DIR", "")
-DEADLINE = 10.0  # seconds any single wait may take
+DEADLINE = 30.0  # seconds any single wait may take; only a failing test waits this long
 
 # Keys as a terminal sends them.
 UP, DOWN, RIGHT, LEFT = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D"

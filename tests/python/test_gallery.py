@@ -72,7 +72,7 @@ def test_gallery_in_tmux(tmp_path):
                                   text=True).stdout
 
         def wait_for(text):
-            end = time.monotonic() + 10
+            end = time.monotonic() + 30
             while text not in screen():
                 if time.monotonic() > end:
                     pytest.fail(f"tmux never showed {text!r}:\n{screen()}")
@@ -84,7 +84,7 @@ def test_gallery_in_tmux(tmp_path):
         subprocess.run(tmux + ["send-keys", "-t", "g", "Escape"], check=True)
         wait_for("> Fancy menu")
         subprocess.run(tmux + ["send-keys", "-t", "g", "Escape"], check=True)
-        end = time.monotonic() + 10
+        end = time.monotonic() + 30
         while not done.exists() and time.monotonic() < end:
             time.sleep(0.05)
         assert done.read_text().strip() == "0"

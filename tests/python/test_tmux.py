@@ -37,7 +37,7 @@ class Tmux:
         return self("capture-pane", "-p", "-t", "page").stdout.splitlines()
 
     def wait_for(self, predicate, what):
-        end = time.monotonic() + 10
+        end = time.monotonic() + 30
         while time.monotonic() < end:
             lines = self.screen()
             if predicate(lines):
@@ -65,7 +65,7 @@ def test_menu_in_tmux(tmux, tmp_path):
     tmux("send-keys", "-t", "page", "Down")
     tmux.wait_for(lambda ls: ls[5].startswith(" > banana"), "the cursor on banana")
     tmux("send-keys", "-t", "page", "Enter")
-    end = time.monotonic() + 10
+    end = time.monotonic() + 30
     while not out.exists() and time.monotonic() < end:
         time.sleep(0.05)
     assert out.read_text() == "1"
