@@ -7,28 +7,6 @@
 #include "core/constants.hpp"
 
 namespace vexilo {
-namespace {
-
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes of the UTF-8 character that starts with `lead`.
-size_t sequence_length(unsigned char lead) {
-  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
-// Bytes that the last character of `s` takes. Only ASCII is ever typed, but the caller's
-// text may hold longer characters; taking one back whole keeps the text valid UTF-8, which
-// half a character would not be. Bytes that form no character go one at a time.
-size_t last_character(const std::string& s) {
-  size_t start = s.size() - 1;
-  while (start > 0 && s.size() - start < 4 && is_continuation(static_cast<unsigned char>(s[start]))) {
-    --start;
-  }
-  const size_t tail = s.size() - start;
-  return sequence_length(static_cast<unsigned char>(s[start])) == tail ? tail : 1;
-}
-
-}  // namespace
 
 StyleMap InputBox::styles({
     {"header", Style(Color(201), std::nullopt, {SGR::Bold})},
@@ -80,8 +58,7 @@ void InputBox::process_input() {
 }
 
 void InputBox::erase_last() {
-  std::string& value = *response;
-  if (!value.empty()) value.erase(value.size() - last_character(value));
+  page::erase_last_character(*response);
   redraw = true;
 }
 

@@ -13,27 +13,6 @@
 namespace vexilo {
 namespace {
 
-// Bytes in the UTF-8 sequence a byte starts; 0 for a continuation or an invalid byte.
-size_t sequence_length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead < 0xC0) return 0;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  return lead < 0xF8 ? 4 : 0;
-}
-
-// Where the last character of a non-empty text starts. DEL takes a whole code point, so a
-// response the caller filled with non-ASCII text never keeps half a character, which Python
-// could no longer read; a byte that belongs to no complete character goes alone.
-size_t last_character(const std::string& text) {
-  const auto length_at = [&text](size_t i) {
-    return sequence_length(static_cast<unsigned char>(text[i]));
-  };
-  size_t start = text.size() - 1;
-  while (start > 0 && text.size() - start < 4 && length_at(start) == 0) --start;
-  return length_at(start) == text.size() - start ? start : text.size() - 1;
-}
-
 // An input box that ends in column W - 2 when its label starts in column 4.
 uint32_t box_width(size_t label_bytes) {
   const uint64_t taken = uint64_t{label_bytes} + 7;
@@ -136,7 +115,7 @@ void InputPage::type(const std::string& token) {
 void InputPage::erase() {
   if (!editing || !has_focus()) return;
   std::string& response = *responses.at(focused_field);
-  if (!response.empty()) response.erase(last_character(response));
+  page::erase_last_character(response);
 }
 
 void InputPage::process_input() {

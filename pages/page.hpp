@@ -64,6 +64,11 @@ void end_frame(Text& hint);
 // A plain wheel step: a valid report, no button, no modifier held.
 bool wheel_up(const std::string& token);
 bool wheel_down(const std::string& token);
+// DEL on a text-entry page: takes back the last character. A complete multi-byte character
+// goes whole, since half of one would leave a text that is no longer UTF-8 (Python could not
+// even read it back); a byte that belongs to no complete character goes alone.
+void erase_last_character(std::string& text);
+
 // One character a text-entry page appends: " " <= token <= "~", compared byte-wise.
 bool printable(const std::string& token);
 

@@ -10,31 +10,6 @@
 namespace vexilo {
 namespace {
 
-bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Bytes in a UTF-8 sequence that starts with `lead`; 0 when it cannot start one.
-size_t sequence_length(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 0;
-  if (lead >= 0xC2) return 2;
-  return 0;
-}
-
-// DEL takes back the last character. Dropping a single byte of a multi-byte character would
-// leave a text that is no longer UTF-8 (Python cannot even read it back), so a complete
-// character goes whole; a stray byte that belongs to no complete character goes alone.
-void erase_last_character(std::string& text) {
-  if (text.empty()) return;
-  size_t start = text.size() - 1;
-  while (start > 0 && text.size() - start < 4 &&
-         continuation(static_cast<unsigned char>(text[start]))) {
-    --start;
-  }
-  const size_t tail = text.size() - start;
-  const bool whole = tail > 1 && sequence_length(static_cast<unsigned char>(text[start])) == tail;
-  text.erase(whole ? start : text.size() - 1);
-}
-
 // "{:>3}" then the bar: at least three columns, wider for larger numbers.
 std::string line_number(int64_t n) {
   std::string digits = std::to_string(n);
@@ -103,7 +78,7 @@ void TextEditor::process_input() {
   const std::string token = page::next_token(*this);
   page::dispatch(token, {
       {page::is(key::DEL), [this] {
-         erase_last_character(*content);
+         page::erase_last_character(*content);
          redraw = true;
        }},
       {page::is(key::U_ARROW), up},
