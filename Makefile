@@ -10,9 +10,12 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 all: test
 
+# The toolchain runs on its own line first: when it fails, its message is the last thing said,
+# and CMake never runs with empty Python and pybind11 definitions.
 configure:
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXILO_WERROR=ON \
-	  $$($(TOOLCHAIN) --cmake-args)
+	@args=$$($(TOOLCHAIN) --cmake-args) && [ -n "$$args" ] || exit 1; \
+	echo "cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXILO_WERROR=ON $$args"; \
+	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXILO_WERROR=ON $$args
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -20,7 +23,8 @@ test: configure
 
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target rodaruva
-	PYTHONPATH=$(CURDIR)/$(BUILD)/python $$($(TOOLCHAIN) --python) examples/gallery.py
+	@python=$$($(TOOLCHAIN) --python) && [ -n "$$python" ] || exit 1; \
+	PYTHONPATH=$(CURDIR)/$(BUILD)/python "$$python" examples/gallery.py
 
 # Release build of its own, without the module or the tests; BENCH_ARGS goes to the program,
 # e.g. make bench BENCH_ARGS=--benchmark_filter=Pager
@@ -31,4 +35,4 @@ bench:
 	build-bench/bench/vexilo_bench $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan
+	rm -rf $(BUILD) build-bench build-asan build-fuzz

@@ -11,14 +11,17 @@
 #   1. VEXILO_PYTHON and VEXILO_PYBIND11_DIR, both set: used as given.
 #   2. A python3.14 on PATH with its headers, plus pybind11 >= 3 (importable by it, or a CMake
 #      package in the usual places): a developer's own machine needs nothing else.
-#   3. A private prefix cached at ${VEXILO_TOOLCHAIN_DIR:-${XDG_CACHE_HOME:-~/.cache}/vexilo/toolchain-py314}.
+#   3. A private prefix cached at $VEXILO_TOOLCHAIN_DIR, else $XDG_CACHE_HOME/vexilo/toolchain-py314,
+#      else ~/.cache/vexilo/toolchain-py314; with no usable HOME either, the repository's own
+#      .cache/vexilo/toolchain-py314 (ignored by git).
 #
 # Why the prefix looks the way it does: Debian bookworm ships neither Python 3.14 nor pybind11 3,
 # and no package index but Debian's own is reachable. Debian's unstable suite has both, built
 # against a newer C library. So we resolve them with a private apt configuration (own sources
 # list, lists, cache and an empty dpkg status, signatures checked with the machine's Debian
 # keyring), unpack the closure with `dpkg -x`, and point python3.14 at the prefix's own dynamic
-# loader and libraries with patchelf. The host's g++ then builds extension modules against the
+# loader and libraries with patchelf. patchelf itself comes with the closure and runs through the
+# prefix's loader, so the machine needs nothing it lacks and nothing is installed into it. The host's g++ then builds extension modules against the
 # prefix's Python headers and the host's C library headers: no other -dev package is unpacked,
 # because the newer C library's headers would shadow the host's.
 #
@@ -30,12 +33,15 @@
 set -euo pipefail
 shopt -s inherit_errexit 2>/dev/null || true
 
-readonly RECIPE=1   # bump when the way a prefix is made changes, so old caches are rebuilt
+readonly RECIPE=2   # bump when the way a prefix is made changes, so old caches are rebuilt
 readonly SUITE=sid
-readonly PACKAGES="python3.14-dev pybind11-dev python3-pytest python3-pyte python3-pip python3-scikit-build-core"
+readonly PACKAGES="python3.14-dev pybind11-dev python3-pytest python3-pyte python3-pip python3-scikit-build-core patchelf"
 readonly DEV_KEPT="libpython3.14-dev python3.14-dev pybind11-dev"   # the only -dev packages unpacked
 readonly KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 readonly CHECK_MODULES="pytest pyte pip scikit_build_core termios fcntl select pty _ssl _ctypes ctypes zlib _hashlib"
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
+readonly ROOT
 
 log() { printf 'toolchain: %s\n' "$*" >&2; }
 die() { printf 'toolchain: error: %s\n' "$*" >&2; exit 1; }
@@ -65,22 +71,41 @@ use_forced_pair() {
   log "using VEXILO_PYTHON and VEXILO_PYBIND11_DIR"
 }
 
-# Sets PY and PB from a python3.14 on PATH that has its headers and pybind11 >= 3.
+# Sets PY and PB from a python3.14 on PATH that has its headers, pybind11 >= 3 and the test
+# modules. One that lacks any of them is named with what it lacks, and the private prefix serves.
 use_system_pair() {
   command -v python3.14 >/dev/null 2>&1 || return 1
-  local info exe headers major cmdir prefix dir
+  local info exe headers major cmdir prefix missing dir
+  # Every line is printed, whatever fails, so the fields below never shift.
   info=$(python3.14 -c '
-import os, sys, sysconfig
-print(sys.executable)
-print(int(os.path.isfile(os.path.join(sysconfig.get_path("include"), "Python.h"))))
+import importlib.util, os, sys, sysconfig
+def found(name):
+    try:
+        return importlib.util.find_spec(name) is not None
+    except Exception:
+        return False
+major, cmdir = 0, ""
 try:
     import pybind11
-    print(pybind11.version_info[0]); print(pybind11.get_cmake_dir())
+    major, cmdir = int(pybind11.version_info[0]), str(pybind11.get_cmake_dir())
 except Exception:
-    print(0); print("")
-print(sys.prefix)' 2>/dev/null) || return 1
-  { read -r exe; read -r headers; read -r major; read -r cmdir; read -r prefix; } <<<"$info"
-  [[ "$headers" == 1 ]] || return 1
+    major, cmdir = 0, ""
+print(sys.executable)
+print(int(os.path.isfile(os.path.join(sysconfig.get_path("include"), "Python.h"))))
+print(major)
+print(cmdir)
+print(sys.prefix)
+print(" ".join(name for name in ("pytest", "pyte") if not found(name)))' 2>/dev/null) || {
+    log "this machine's python3.14 does not run; using the private prefix"
+    return 1
+  }
+  { read -r exe; read -r headers; read -r major; read -r cmdir; read -r prefix; read -r missing; } \
+    <<<"$info" || true
+  [[ "$major" =~ ^[0-9]+$ ]] || major=0
+  if [[ "$headers" != 1 ]]; then
+    log "this machine's python3.14 has no Python.h; using the private prefix"
+    return 1
+  fi
   if ! [[ "$major" -ge 3 && -f "$cmdir/pybind11Config.cmake" ]]; then
     cmdir=
     for dir in "$prefix/lib/cmake/pybind11" "$prefix/share/cmake/pybind11" \
@@ -88,9 +113,16 @@ print(sys.prefix)' 2>/dev/null) || return 1
                /usr/local/lib/cmake/pybind11 /usr/local/share/cmake/pybind11 \
                /opt/homebrew/lib/cmake/pybind11 /opt/homebrew/share/cmake/pybind11; do
       major=$(pybind11_major "$dir")
-      if [[ -n "$major" && "$major" -ge 3 ]]; then cmdir=$dir; break; fi
+      if [[ "$major" =~ ^[0-9]+$ && "$major" -ge 3 ]]; then cmdir=$dir; break; fi
     done
-    [[ -n "$cmdir" ]] || return 1
+    if [[ -z "$cmdir" ]]; then
+      log "this machine's python3.14 has no pybind11 >= 3; using the private prefix"
+      return 1
+    fi
+  fi
+  if [[ -n "$missing" ]]; then
+    log "this machine's python3.14 lacks $missing, which the tests need; using the private prefix"
+    return 1
   fi
   PY=$exe PB=$cmdir
   log "using this machine's python3.14 and pybind11 at $PB"
@@ -131,9 +163,19 @@ host_arch() {
   esac
 }
 
-# Sets CACHE (absolute), PARENT and BASE.
+# Sets CACHE (absolute), PARENT and BASE. XDG_CACHE_HOME and HOME count only when absolute, as
+# the base directory rules say; without either the cache goes into this repository.
 cache_location() {
-  CACHE=${VEXILO_TOOLCHAIN_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vexilo/toolchain-py314}
+  local base
+  if [[ -n "${VEXILO_TOOLCHAIN_DIR:-}" ]]; then
+    CACHE=$VEXILO_TOOLCHAIN_DIR
+  else
+    if [[ "${XDG_CACHE_HOME:-}" == /* ]]; then base=$XDG_CACHE_HOME
+    elif [[ "${HOME:-}" == /* && "${HOME:-}" != / ]]; then base=$HOME/.cache
+    else base=$ROOT/.cache
+    fi
+    CACHE=$base/vexilo/toolchain-py314
+  fi
   CACHE=${CACHE%/}
   [[ "$CACHE" == /* ]] || CACHE=$PWD/$CACHE
   PARENT=${CACHE%/*} BASE=${CACHE##*/}
@@ -190,14 +232,6 @@ archive_uri() {
   printf '%s' "$uri"
 }
 
-need_patchelf() {
-  command -v patchelf >/dev/null 2>&1 && return 0
-  log "installing patchelf from this machine's archive"
-  run apt-get install -y patchelf ||
-    { run apt-get update && run apt-get install -y patchelf; } ||
-    die "patchelf is missing and 'apt-get install -y patchelf' failed (as root?)"
-}
-
 # Writes the private apt configuration under $WORK and fills APT_OPTS.
 private_apt() {
   local uri=$1
@@ -252,13 +286,19 @@ unpack_into() {
   done < <(find "$dest" -type l -lname '/*' -print0)
 }
 
+# patchelf is the prefix's own, built against the prefix's C library, so it runs through the
+# prefix's loader exactly as the patched python3.14 will. --no-sort: this patchelf's reordering
+# of the program headers gives Debian's non-PIE python3.14 a layout that the loader crashes on;
+# appended in place, the new headers load fine (the self-check below proves it either way).
 patch_python() {
-  local dest=$1 loader
+  local dest=$1 loader libs
   loader=$(find "$dest/usr/lib/$TRIPLET" -maxdepth 1 -name 'ld-linux*.so*' -type f | head -n1)
   [[ -n "$loader" ]] || die "no dynamic loader unpacked in $dest/usr/lib/$TRIPLET (package libc6)"
   [[ -f "$(prefix_python "$dest")" ]] || die "no usr/bin/python3.14 unpacked (package python3.14-minimal)"
-  run patchelf --set-interpreter "$loader" --force-rpath \
-    --set-rpath "$dest/lib/$TRIPLET:$dest/usr/lib/$TRIPLET" "$(prefix_python "$dest")" ||
+  [[ -f "$dest/usr/bin/patchelf" ]] || die "no usr/bin/patchelf unpacked (package patchelf)"
+  libs="$dest/lib/$TRIPLET:$dest/usr/lib/$TRIPLET"
+  run "$loader" --library-path "$libs" "$dest/usr/bin/patchelf" --no-sort --set-interpreter "$loader" \
+    --force-rpath --set-rpath "$libs" "$(prefix_python "$dest")" ||
     die "patchelf could not retarget python3.14"
 }
 
@@ -334,7 +374,6 @@ on_exit() {
 
 build_prefix() {
   local started=$SECONDS hash dest uri list count
-  need_patchelf
   hash=$(stamp_text | sha256sum | cut -c1-12)
   dest="$PARENT/.$BASE.$hash"
   # The prefix in use stays until the new one is published: someone may be running it.
