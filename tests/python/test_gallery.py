@@ -63,7 +63,7 @@ def test_gallery_in_tmux(tmp_path):
     tmux = ["tmux", "-L", socket]
     done = tmp_path / "done"
     command = (f"TERM=xterm-256color PYTHONPATH={MODULE_DIR} {sys.executable} {GALLERY}; "
-               f"echo $? > {done}; sleep 30")
+               f"echo $? > {done}.part && mv {done}.part {done}; sleep 30")
     subprocess.run(tmux + ["-f", "/dev/null", "new-session", "-d", "-s", "g", "-x", "80", "-y",
                            "24", command], check=True)
     try:

@@ -13,14 +13,17 @@ from pty_screen import MODULE_DIR
 
 pytestmark = pytest.mark.skipif(shutil.which("tmux") is None, reason="tmux is not installed")
 
+# The result is written beside its final name and renamed onto it, so the file the test waits
+# for never exists half-written.
 SCRIPT = """
-import sys
+import os, sys
 sys.path.insert(0, {module_dir!r})
 import rodaruva
 page = rodaruva.Menu("Pick a fruit", rodaruva.strings(["apple", "banana", "cherry"]), 1)
 choice = page.show()
-with open({out!r}, "w") as f:
+with open({out!r} + ".part", "w") as f:
     f.write(str(choice))
+os.replace({out!r} + ".part", {out!r})
 """
 
 
