@@ -76,6 +76,38 @@ class PageError(AssertionError):
     pass
 
 
+# The number of read(2) by machine: /proc/PID/syscall names the call a process sleeps in by
+# number, and the numbers differ between architectures.
+READ_SYSCALL = {
+    "x86_64": 0,
+    "aarch64": 63,
+    "arm64": 63,
+    "riscv64": 63,
+    "i686": 3,
+    "i386": 3,
+    "armv7l": 3,
+    "ppc64le": 3,
+    "s390x": 3,
+}
+
+
+def _why_no_sync() -> str | None:
+    """Why this machine cannot tell when a child waits for input, or None when it can."""
+    machine = os.uname().machine
+    if machine not in READ_SYSCALL:
+        return f"no read(2) syscall number is known for machine {machine!r}"
+    try:
+        with open(f"/proc/{os.getpid()}/syscall") as f:
+            f.read()
+    except OSError as error:
+        return f"/proc/PID/syscall is not readable here ({error.strerror})"
+    return None
+
+
+# Screen-level tests skip with this reason instead of timing out on every wait.
+NO_SYNC = _why_no_sync()
+
+
 def _blocked_in_stdin_read(pid: int) -> bool:
     """True when the process sleeps inside read(0, ...)."""
     try:
@@ -83,8 +115,9 @@ def _blocked_in_stdin_read(pid: int) -> bool:
             fields = f.read().split()
     except OSError:
         return False
-    # x86_64 read is syscall 0; the first argument is the descriptor.
-    return len(fields) >= 2 and fields[0] == "0" and int(fields[1], 16) == 0
+    # The first field is the call's number, the second its first argument: the descriptor.
+    number = READ_SYSCALL.get(os.uname().machine)
+    return len(fields) >= 2 and fields[0] == str(number) and int(fields[1], 16) == 0
 
 
 def _bytes_read(pid: int) -> int:
@@ -117,6 +150,10 @@ class PageSession:
 
     # -- lifetime -------------------------------------------------------------------------
     def __enter__(self) -> "PageSession":
+        if NO_SYNC is not None:
+            import pytest
+
+            pytest.skip(f"screen tests cannot run here: {NO_SYNC}")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", self.rows, self.cols, 0, 0))
         self.result_r, result_w = os.pipe()

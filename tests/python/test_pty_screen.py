@@ -62,3 +62,14 @@ def test_a_child_that_never_waits_for_input_fails_the_test(monkeypatch):
     with PageSession("while True: pass", cols=20, rows=5) as s:
         with pytest.raises(pty_screen.PageError, match="did not come back"):
             s.wait_idle()
+
+
+
+def test_a_machine_without_a_read_number_skips_instead_of_timing_out(monkeypatch):
+    monkeypatch.setattr(pty_screen.os, "uname", lambda: type("U", (), {"machine": "sparc64"})())
+    reason = pty_screen._why_no_sync()
+    assert reason == "no read(2) syscall number is known for machine 'sparc64'"
+    monkeypatch.setattr(pty_screen, "NO_SYNC", reason)
+    with pytest.raises(pytest.skip.Exception, match="sparc64"):
+        with PageSession("pass", cols=20, rows=5):
+            pass
