@@ -84,7 +84,8 @@ run_consumer() {
   local out
   out=$("$1/vexilo_consumer") || { echo "vexilo_consumer exited with $?"; return 1; }
   printf '%s\n' "$out"
-  [[ "$out" == *$'\u256d\u2500'* && "$out" == *consumer* && "$out" == *"menu status"* ]] ||
+  # The corner and line glyphs spelled as UTF-8 bytes: $'\u...' depends on the locale.
+  [[ "$out" == *$'\xe2\x95\xad\xe2\x94\x80'* && "$out" == *consumer* && "$out" == *"menu status"* ]] ||
     { echo "the output lacks the box corner, the text or the menu line"; return 1; }
 }
 

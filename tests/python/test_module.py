@@ -63,14 +63,33 @@ def test_signed_parameter_range():
         rodaruva.curs_up(2147483648)
 
 
-PYTHON_313 = "/root/.pyenv/versions/3.13.0/bin/python3.13"
+def other_interpreter():
+    """An interpreter on PATH whose version is not this one's, with its "major.minor"."""
+    for name in ("python3", "python3.13", "python3.12", "python3.11", "python3.10", "python3.15"):
+        path = shutil.which(name)
+        if path is None:
+            continue
+        try:
+            run = subprocess.run([path, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"],
+                                 capture_output=True, text=True, timeout=60)
+        except (OSError, subprocess.TimeoutExpired):
+            continue
+        version = run.stdout.strip()
+        if run.returncode == 0 and version and version != "3.14":
+            return path, version
+    return None, None
 
 
-@pytest.mark.skipif(not os.path.exists(PYTHON_313), reason="no CPython 3.13 on this machine")
+OTHER_PYTHON, OTHER_VERSION = other_interpreter()
+
+
+@pytest.mark.skipif(OTHER_PYTHON is None, reason="no Python other than 3.14 on PATH")
 def test_another_interpreter_version_is_refused(tmp_path):
     shutil.copy(rodaruva.__file__, tmp_path / "rodaruva.so")
+    # Lazy binding lets an older interpreter reach the entry point: bound at once, the loader
+    # would already refuse the symbols that interpreter lacks.
     run = subprocess.run(
-        [PYTHON_313, "-c", "import rodaruva"],
+        [OTHER_PYTHON, "-c", "import os, sys; sys.setdlopenflags(os.RTLD_LAZY); import rodaruva"],
         cwd=tmp_path,
         capture_output=True,
         text=True,
@@ -78,4 +97,4 @@ def test_another_interpreter_version_is_refused(tmp_path):
     )
     assert run.returncode != 0
     assert "ImportError: Python version mismatch: module was compiled for Python 3.14, " \
-           "but the interpreter version is incompatible: 3.13" in run.stderr
+           f"but the interpreter version is incompatible: {OTHER_VERSION}" in run.stderr
