@@ -1,7 +1,10 @@
 """The vexilo gallery: every page of the library, with sample data, from one menu.
 
-In a terminal it opens a menu of the pages; each one runs with realistic data and hands the
-terminal back to the menu when it is closed. Quit with ESC or the last entry.
+In a terminal it opens a menu of the pages; each entry says which keys its page takes, and
+each page runs with realistic data and hands the terminal back to the menu when it is closed.
+Quit with ESC or the last entry. Pages draw colour and styles only where the environment says
+the terminal has them (COLORTERM=truecolor or 24bit, or TERM=xterm-256color); elsewhere the
+gallery says so before it opens.
 
 When standard output is not a terminal (a pipe, a file) there is nothing to interact with, so
 it prints a rendered sample of the widgets instead and exits.
@@ -13,12 +16,19 @@ import sys
 
 import rodaruva as r
 
-LOREM = (
-    "vexilo draws every frame in full into one buffer and sends it with a single write, so the "
-    "terminal never shows half a frame. Widgets are plain values that render themselves to ANSI "
-    "strings; pages own their widgets, size them from the window on every frame, and read one "
-    "key or mouse report at a time.\n\n"
-)
+TOPICS = [
+    ("Frames", "vexilo draws every frame in full into one buffer and sends it with a single "
+               "write, so the terminal never shows half a frame."),
+    ("Widgets", "Widgets are plain values that render themselves to ANSI strings; any program "
+                "can print them where its cursor stands."),
+    ("Pages", "Pages own their widgets and size them from the window on every frame."),
+    ("Input", "A page reads one key or one mouse report at a time and answers it at once; "
+              "keys it does not know draw nothing."),
+    ("Colour", "Colours come in three capabilities: none, the 256-colour palette and 24-bit "
+               "colour, chosen once from COLORTERM and TERM."),
+    ("Text", "Texts are shared handles: an edit made by a page shows in the caller's own "
+             "object, and a change made by the caller shows in the next frame."),
+]
 
 
 # -- the pages -------------------------------------------------------------------------------
@@ -67,12 +77,16 @@ def input_page() -> None:
     answers = r.strings(len(fields), "")
     r.InputPage("Sign up", fields, answers).show()
     lines = [f"{fields[i]}: {answers[i]}" for i in range(len(fields))]
-    tell("Your answers", "  ".join(lines))
+    r.InfoPage("Your answers", "\n".join(lines)).show()
 
 
 def info_page() -> None:
-    text = "".join(f"Paragraph {i + 1}. {LOREM}" for i in range(40))
-    r.InfoPage("About vexilo", text).show()
+    # Every paragraph reads differently, so a scroll visibly moves the text.
+    paragraphs = []
+    for i in range(40):
+        topic, sentence = TOPICS[i % len(TOPICS)]
+        paragraphs.append(f"{i + 1}. {topic}. " + " ".join([sentence] * (1 + i % 3)))
+    r.InfoPage("About vexilo", "\n\n".join(paragraphs)).show()
 
 
 def text_editor() -> None:
@@ -93,34 +107,52 @@ def tell(title: str, text: str) -> None:
     r.InfoBox(title, text).show()
 
 
+# Each entry: its name, the keys its page takes (one line, shown in the menu), and the page.
 PAGES = [
-    ("Fancy menu", fancy_menu),
-    ("Toggle menu", toggle_menu),
-    ("Yes/no dialog", yes_no),
-    ("Info box", info_box),
-    ("Input box", input_box),
-    ("Input form", input_page),
-    ("Info page", info_page),
-    ("Text editor", text_editor),
-    ("Spreadsheet", spreadsheet),
+    ("Fancy menu", "\u2191/\u2193 move, Enter chooses, ESC goes back", fancy_menu),
+    ("Toggle menu", "\u2191/\u2193 move, Enter ticks or unticks, ESC is done", toggle_menu),
+    ("Yes/no dialog", "\u2190/\u2192 or a click pick, Enter answers; no ESC", yes_no),
+    ("Info box", "Enter or ESC closes", info_box),
+    ("Input box", "type, DEL erases, ESC accepts", input_box),
+    ("Input form", "\u2191/\u2193 pick a field, Enter edits it or stops, ESC is done",
+     input_page),
+    ("Info page", "\u2191/\u2193 scroll, Shift+\u2191/\u2193 by five, ESC goes back", info_page),
+    ("Text editor", "type at the end, Enter new line, DEL erases, ESC keeps", text_editor),
+    ("Spreadsheet", "\u2191/\u2193 move the row, ESC goes back", spreadsheet),
 ]
 
 
+def entry(name: str, keys: str) -> str:
+    return f"{name:<15}{keys}"
+
+
 def gallery() -> None:
-    menu = r.Menu("vexilo gallery", r.strings([name for name, _ in PAGES] + ["Quit"]), 1)
+    entries = [entry(name, keys) for name, keys, _ in PAGES] + ["Quit"]
+    menu = r.Menu("vexilo gallery", r.strings(entries), 1)
     while True:
         choice = menu.show()
         if choice < 0 or choice >= len(PAGES):
             return
-        PAGES[choice][1]()
+        PAGES[choice][2]()
+
+
+def colour_note() -> str | None:
+    """What to say when the library will draw without colour, or None when it has colour."""
+    if r.globals.renderer.render("x", r.Styles.bold) != "x":
+        return None
+    return ("This terminal gets no colour or styles: vexilo styles only under COLORTERM=truecolor\n"
+            "(or 24bit) or TERM=xterm-256color. Without them the focused entries of some pages\n"
+            "do not show. Run it as:  TERM=xterm-256color make demo\n")
 
 
 # -- samples for a pipe ----------------------------------------------------------------------
 
 def place(block: str, rows: int) -> str:
     """A widget's rows are joined by relative moves: make room below the cursor first, so the
-    block lands in the lines reserved for it even at the bottom of a terminal."""
-    return "\n" * rows + r.curs_up(rows) + block + "\n"
+    block lands in the lines reserved for it even at the bottom of a terminal. A block may end
+    anywhere inside itself (a table ends on its title), so the cursor comes back to the block's
+    corner and goes down past it, to the first line below."""
+    return "\n" * rows + r.curs_up(rows) + "\x1b7" + block + "\x1b8" + r.curs_down(rows) + "\r"
 
 
 def samples() -> str:
@@ -153,6 +185,14 @@ def main() -> int:
     if not sys.stdout.isatty():
         sys.stdout.write(samples())
         return 0
+    note = colour_note()
+    if note is not None:
+        sys.stdout.write(note)
+        try:
+            input("Press Enter to open the gallery anyway, or Ctrl-C to stop. ")
+        except (EOFError, KeyboardInterrupt):
+            sys.stdout.write("\n")
+            return 1
     gallery()
     return 0
 

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import time
 
+import pyte
 import pytest
 
 from pty_screen import DOWN, ENTER, ESC, MODULE_DIR, PageSession
@@ -36,6 +37,7 @@ def test_walking_two_pages_and_back():
         s.wait_idle()
         assert "vexilo gallery" in s.row(2)
         assert s.row(4).startswith(" > Fancy menu")
+        assert "Enter chooses, ESC goes back" in s.row(4)  # each entry names its keys
         s.send(DOWN, ENTER)  # the toggle menu
         assert "Editor options" in s.row(2)
         s.send(ENTER, DOWN, DOWN, ENTER, ESC)
@@ -49,12 +51,32 @@ def test_walking_two_pages_and_back():
         assert s.result() == "done"
 
 
+def test_without_colour_it_says_how_to_get_it_first():
+    body = WALK.replace("gallery.gallery()", "report(gallery.main())").replace('report("done")', "")
+    with PageSession(body, env={"TERM": "tmux-256color", "COLORTERM": ""}) as s:
+        s.wait_idle()
+        assert "TERM=xterm-256color make demo" in shown(s)
+        s.send(ENTER)
+        assert "vexilo gallery" in s.row(2)
+        s.send(ESC)
+        assert s.result() == 0
+
+
 def test_samples_go_to_a_pipe():
     run = subprocess.run([sys.executable, GALLERY], capture_output=True, env=env(), timeout=60)
     assert run.returncode == 0, run.stderr
     out = run.stdout.decode()
     for piece in ("vexilo widgets", "\u256d", "\u2588", "> pears", "Lisbon", "Portugal"):
         assert piece in out
+    # Printed through a terminal (which turns "\n" into CR LF), the cursor ends below the last
+    # sample, where the shell's prompt will go, and no sample overwrote another.
+    screen = pyte.Screen(80, 60)
+    pyte.ByteStream(screen).feed(run.stdout.replace(b"\n", b"\r\n"))
+    drawn = [i for i, line in enumerate(screen.display) if line.strip()]
+    assert screen.cursor.y > drawn[-1] and screen.cursor.x == 0
+    assert screen.display[drawn[-1]].startswith("\u2570")  # the table's bottom border
+    for title in ("Box, 20 x 4:", "List, cursor on the second item:", "Table:"):
+        assert any(line.startswith(title) for line in screen.display), title
 
 
 @pytest.mark.skipif(shutil.which("tmux") is None, reason="tmux is not installed")
