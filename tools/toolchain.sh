@@ -21,9 +21,10 @@
 # list, lists, cache and an empty dpkg status, signatures checked with the machine's Debian
 # keyring), unpack the closure with `dpkg -x`, and point python3.14 at the prefix's own dynamic
 # loader and libraries with patchelf. patchelf itself comes with the closure and runs through the
-# prefix's loader, so the machine needs nothing it lacks and nothing is installed into it. The host's g++ then builds extension modules against the
-# prefix's Python headers and the host's C library headers: no other -dev package is unpacked,
-# because the newer C library's headers would shadow the host's.
+# prefix's loader, so the machine needs nothing it lacks and nothing is installed into it. The
+# host's g++ then builds extension modules against the prefix's Python headers and the host's C
+# library headers: no other -dev package is unpacked, because the newer C library's headers would
+# shadow the host's.
 #
 # patchelf writes absolute paths into the interpreter, so a prefix cannot be moved after it is
 # made. Each prefix is therefore built where it stays (`.toolchain-py314.<hash>` beside the
