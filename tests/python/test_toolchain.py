@@ -2,6 +2,7 @@
 unfit, and that the make targets stop at its message instead of running CMake without it."""
 
 import os
+import re
 import stat
 import subprocess
 
@@ -63,12 +64,14 @@ def test_half_a_forced_pair_is_refused(tmp_path):
 @pytest.mark.parametrize("target", ["configure", "demo"])
 def test_make_stops_at_the_toolchain_message(tmp_path, target):
     env = dict(os.environ, VEXILO_PYTHON="/nonexistent", VEXILO_PYBIND11_DIR=str(tmp_path))
-    env.pop("MAKEFLAGS", None)
+    for inherited in ("MAKEFLAGS", "MAKELEVEL", "MFLAGS"):  # when the suite itself runs under make
+        env.pop(inherited, None)
     run = subprocess.run(["make", "-C", ROOT, "--no-print-directory", target,
                           f"BUILD={tmp_path / 'build'}"],
                          capture_output=True, text=True, env=env, timeout=600)
     assert run.returncode != 0
-    said = [line for line in run.stderr.splitlines() if not line.startswith("make: ***")]
+    make_said = re.compile(r"make(\[\d+\])?: \*\*\*")
+    said = [line for line in run.stderr.splitlines() if not make_said.match(line)]
     assert said[-1] == "toolchain: error: VEXILO_PYTHON=/nonexistent is not an executable"
     assert "cmake" not in run.stdout.lower()
     assert not (tmp_path / "build").exists()
