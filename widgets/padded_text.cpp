@@ -37,9 +37,11 @@ std::string PaddedText::render() {
   std::string out = join_rows(std::vector<std::string>(h, std::string(w, ' ')), w);
   out += curs_left(count(w - left)) + curs_up(count(h - 1 - top));
   out += render_block(inner(w, padding.left, padding.right), inner(h, padding.top, padding.bottom));
-  // After a drawn inner block these are the bottom and right margins themselves.
-  out += curs_down(count(std::min(padding.bottom, h - 1 - top)));
-  out += curs_right(count(std::min(padding.right, w - left)));
+  // With its corner inside the block the inner rectangle ends where the bottom and right
+  // margins say, drawn or not. Without one, these moves stop at the block's edge too.
+  const bool has_corner = padding.left <= w && padding.top < h;
+  out += curs_down(count(has_corner ? padding.bottom : std::min(padding.bottom, h - 1 - top)));
+  out += curs_right(count(has_corner ? padding.right : std::min(padding.right, w - left)));
   return renderer.render(out, style_);
 }
 
