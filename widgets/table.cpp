@@ -17,7 +17,7 @@ namespace vexilo {
 namespace {
 
 // A move count for an extent of the table: never below 0 (a table too low for its header
-// moves by nothing rather than by a negative count) and never above what a terminal has.
+// moves by nothing rather than by a negative count) and never above the largest count.
 int32_t cells(int64_t n) {
   return static_cast<int32_t>(clamp_extent(static_cast<uint64_t>(std::max<int64_t>(n, 0))));
 }

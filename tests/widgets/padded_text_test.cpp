@@ -71,6 +71,7 @@ TEST(PaddedText, MarginsThatLeaveNoInnerCell) {
       {"right margin past the edge", {1, 5, 0, 0}, 1, 1, " " + right(5)},
       {"bottom margin past the edge", {0, 0, 0, 7}, 2, 1, "  " + left(2) + down(7)},
       {"left margin at the right edge", {3, 2, 0, 0}, 3, 1, "   " + right(2)},
+      {"largest right margin", {0, UINT32_MAX, 0, 0}, 2, 1, "  " + left(2) + right(2147483647)},
   };
   for (const Case& c : cases) EXPECT_EQ(draw("ab", c.pad, c.w, c.h), c.expected) << c.name;
 }
@@ -88,6 +89,11 @@ TEST(PaddedText, MarginsPastTheBlock) {
       {"sum wraps to zero", {half, half, 0, 0}, 4, 1, "    "},
   };
   for (const Case& c : cases) EXPECT_EQ(draw("ab", c.pad, c.w, c.h), c.expected) << c.name;
+}
+
+TEST(PaddedText, WiderThanAScreen) {
+  EXPECT_EQ(draw("hello", PaddingStyle::label, 70000, 1),
+            std::string(70000, ' ') + left(69999) + "hello" + std::string(69993, ' ') + right(1));
 }
 
 TEST(PaddedText, PaddingSums) {

@@ -227,23 +227,17 @@ TEST(Table, LowTablesMoveByNoNegativeCount) {
   }
 }
 
-TEST(Table, HugeSizesStayBounded) {
-  // Every row fits in a table of the largest height; moves are held to a terminal's extent.
-  Table tall = numbered(3, high(UINT32_MAX));
-  std::string out = tall.render();
-  EXPECT_EQ(out.substr(0, 16), down(65535) + up(65535));
-  EXPECT_EQ(read_body(out).rows, (std::vector<int>{0, 1, 2}));
-  // One row as tall as the body, far apart from the next: one row in view, and no count that
-  // wrapped around.
-  Table spaced = numbered(3, high(UINT32_MAX, UINT32_MAX - 4, UINT32_MAX));
-  spaced.column_width(0, 1);
-  out = spaced.render();
-  EXPECT_EQ(out.find("[-"), std::string::npos);
-  EXPECT_LT(out.size(), 10'000'000u);
-  // A column of the largest width.
+// Sizes past what a terminal shows are drawn exactly; only a move past the largest count
+// there is (2^31 - 1) is held at it.
+TEST(Table, SizesBeyondAScreen) {
+  const std::string tall = numbered(3, high(70000)).render();
+  EXPECT_EQ(tall.substr(0, 16), down(70000) + up(70000));
+  EXPECT_EQ(read_body(tall).rows, (std::vector<int>{0, 1, 2}));
   Table wide = numbered(1, high(5));
-  wide.column_width(0, UINT32_MAX);
-  EXPECT_LT(wide.render().size(), 10'000'000u);
+  wide.column_width(0, 70000);
+  EXPECT_NE(wide.render().find("\u256d" + bars(70000) + "\u256e"), std::string::npos);
+  const std::string apart = numbered(2, high(6, 1, UINT32_MAX)).render();
+  EXPECT_NE(apart.find("r0  \x1b[0m" + down(2147483647) + left(4)), std::string::npos);
 }
 
 }  // namespace
