@@ -177,15 +177,29 @@ TEST(Table, WithoutRows) {
   EXPECT_EQ(table.get_cursor(), 0u);
 }
 
+// The outline alone, 2 columns wide and h rows high, each row right under the one before.
+std::string bare_outline(int h) {
+  std::string out = "\u256d\u256e";
+  for (int i = 2; i < h; ++i) out += left(2) + down(1) + side + side;
+  return down(h) + up(h) + sgr("2", out + left(2) + down(1) + "\u2570\u256f");
+}
+
 TEST(Table, WithoutColumnsOnlyTheOutline) {
   Table table(std::vector<Table::Column>{}, {Table::Row(strings{"x"})}, high(5));
   EXPECT_EQ(table.colCount(), 0u);
-  // An outline 1 column wide: its two end glyphs per row, moves back by 1.
-  const std::string next = left(1) + down(1);
-  const std::string middle = next + side + side;
-  EXPECT_EQ(table.render(),
-            down(5) + up(5) +
-                sgr("2", "\u256d\u256e" + middle + middle + middle + next + "\u2570\u256f"));
+  EXPECT_EQ(table.render(), bare_outline(5));
+}
+
+// Given less room than its outline needs, a table draws the leading columns that fit, whole,
+// and no others; when not even the first fits, the outline alone.
+TEST(Table, WithinRoomOnlyTheColumnsThatFit) {
+  Table table = two_columns({{"1", "2"}}, high(6));
+  EXPECT_EQ(table.render_within(8), table.render());
+  EXPECT_EQ(table.render_within(7), down(6) + up(6) + outline(5, 6) + up(4) + left(4) + "a  " +
+                                        down(1) + left(3) + sgr("2", bars(3)) + down(1) +
+                                        left(3) + sgr(highlight, "   ") + left(3) +
+                                        sgr(highlight, "1  ") + down(1) + left(3));
+  EXPECT_EQ(table.render_within(4), bare_outline(6));
 }
 
 TEST(Table, ShortRowFailsOnlyInView) {
