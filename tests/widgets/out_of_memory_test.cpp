@@ -34,7 +34,21 @@
 
 using namespace vexilo;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
+
+#ifdef UNDER_ADDRESS_SANITIZER
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
 // The address space this process holds now, as the kernel counts it.
 std::optional<uint64_t> mapped_bytes() {
@@ -100,11 +114,8 @@ const std::vector<Huge> huge = {
 // standard allocation error, and only with it: no crash, no length error, nothing drawn. The
 // process then goes on drawing small blocks.
 TEST(OutOfMemory, BlocksTooLargeForMemoryFailWithBadAlloc) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's allocator stops the process instead of throwing";
-#elif !defined(__linux__)
-  GTEST_SKIP() << "the address-space limit is enforced on Linux only";
-#else
+  if (sanitized) GTEST_SKIP() << "the sanitizer's allocator stops the process instead of throwing";
+  if (!mapped_bytes()) GTEST_SKIP() << "no account of the address space held";
   support::Child child = support::Child::fork([] {
     const std::optional<uint64_t> now = mapped_bytes();
     if (!now) return 2;
@@ -128,7 +139,6 @@ TEST(OutOfMemory, BlocksTooLargeForMemoryFailWithBadAlloc) {
   child.close_input();
   const std::string out = child.read_all();
   EXPECT_EQ(child.wait(), 0) << out;
-#endif
 }
 
 }  // namespace
