@@ -1,19 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <string>
 
 namespace vexilo {
 
 // Sizes of blocks on the screen, in columns or rows.
 //
-// No terminal reports more than 65535 columns or rows (the window size is 16-bit), so a
-// widget draws at most that many. A size that went below zero and wrapped around then draws
-// a bounded block instead of billions of cells, and every cursor move over a block fits the
-// signed 32-bit count of the move builders.
-inline constexpr uint32_t max_extent = 0xFFFF;
+// A block is drawn at the size it is given. Only sizes the relative moves cannot express
+// (their counts are signed 32-bit) are held at the largest count there is, so that a block
+// of 2^31 columns or more still moves back by as many columns as its rows fill.
+inline constexpr uint32_t max_extent = 0x7FFFFFFF;
 
 constexpr uint32_t clamp_extent(uint64_t n) {
   return n < max_extent ? static_cast<uint32_t>(n) : max_extent;
+}
+
+// The bytes of `count` pieces of `each` bytes and `rest` more, for reserving a block's string
+// before it is built: a block too large for memory then fails with std::bad_alloc at once,
+// before any of it is written. A size no string can hold fails the same way, not with a
+// length error.
+inline size_t block_bytes(uint64_t count, uint64_t each, uint64_t rest = 0) {
+  const uint64_t most = std::string().max_size();
+  if (rest > most || (each != 0 && count > (most - rest) / each)) throw std::bad_alloc();
+  return static_cast<size_t>(count * each + rest);
 }
 
 // a - b, or 0 when b is larger: margins come off a size without wrapping around.

@@ -43,7 +43,9 @@ void Spreadsheet::display() {
   update_size();
   page::begin_frame();
   terminal.write(2, 2, title_text.render());
-  terminal.write(4, 2, table.render());
+  // The outline keeps off the last column, where a terminal holds the cursor instead of
+  // moving it past: a table with more columns than fit loses its last ones instead.
+  terminal.write(4, 2, table.render_within(minus_or_zero(page::W(), horizontal_margin)));
   page::end_frame(control_strip);
 }
 

@@ -44,11 +44,12 @@ void TextEditor::update_size() {
 
 // One number per row of the pager, counting its wrapped rows from the first one in view.
 // They go after the text, so a number wider than the gutter covers the text's first columns.
+// Column 0 is where terminals put column 1, so the numbers start on the screen's left edge.
 void TextEditor::write_line_numbers() const {
   const int64_t first = int64_t{pager.get_cursor()} + 1;
-  const uint32_t rows = clamp_extent(minus_or_zero(page::H(), vertical_margin));
+  const uint32_t rows = minus_or_zero(page::H(), vertical_margin);
   for (uint32_t i = 0; i < rows; ++i) {
-    terminal.write(i + 4, 1, renderer.render(line_number(first + i), Styles::faint));
+    terminal.write(i + 4, 0, renderer.render(line_number(first + i), Styles::faint));
   }
 }
 

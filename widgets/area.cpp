@@ -16,7 +16,7 @@ std::string Area::render() {
   const uint32_t h = clamp_extent(height);
   const std::string row = repeat(symbol, w) + curs_down(1) + curs_left(w);
   std::string out;
-  out.reserve(row.size() * h);
+  out.reserve(block_bytes(h, row.size()));
   for (uint32_t i = 0; i < h; ++i) out += row;
   return renderer.render(out, style);
 }

@@ -7,6 +7,15 @@
 #include "core/terminal.hpp"
 
 namespace vexilo {
+namespace {
+
+// One row of the outline: its two end glyphs around `count` copies of `fill` (none below 0).
+std::string row(const std::string& first, const std::string& fill, int32_t count,
+                const std::string& last) {
+  return first + repeat(fill, count) + last;
+}
+
+}  // namespace
 
 Box::Box(uint32_t w, uint32_t h, Border b, Style s)
     : width_(w), height_(h), border(std::move(b)), style(std::move(s)) {}
@@ -18,13 +27,17 @@ void Box::resize(uint32_t w, uint32_t h) {
 
 std::string Box::render() {
   const auto w = static_cast<int32_t>(clamp_extent(width_));
-  const auto h = static_cast<int32_t>(clamp_extent(height_));
+  const uint32_t middle_rows = minus_or_zero(clamp_extent(height_), 2);
   // A box narrower than 2 keeps its two end glyphs per row: repeat() gives nothing below 0.
   const std::string next = curs_left(w) + curs_down(1);
-  const std::string middle = border.left + repeat(" ", w - 2) + border.right + next;
-  std::string out = border.top_left + repeat(border.top, w - 2) + border.top_right + next;
-  for (int32_t i = 2; i < h; ++i) out += middle;
-  out += border.bottom_left + repeat(border.bottom, w - 2) + border.bottom_right;
+  const std::string top = row(border.top_left, border.top, w - 2, border.top_right) + next;
+  const std::string middle = row(border.left, " ", w - 2, border.right) + next;
+  const std::string bottom = row(border.bottom_left, border.bottom, w - 2, border.bottom_right);
+  std::string out;
+  out.reserve(block_bytes(middle_rows, middle.size(), top.size() + bottom.size()));
+  out += top;
+  for (uint32_t i = 0; i < middle_rows; ++i) out += middle;
+  out += bottom;
   return renderer.render(out, style);
 }
 

@@ -28,7 +28,9 @@ std::string fitted(const std::string& label, size_t w) {
   if (n == w) return label;
   if (n < w) {
     const size_t before = (w - n) / 2;
-    return std::string(before, ' ') + label + std::string(w - n - before, ' ');
+    std::string out;
+    out.reserve(w);
+    return out.append(before, ' ').append(label).append(w - n - before, ' ');
   }
   if (w == 0) return {};
   return label.substr(0, whole_characters(label, w - 1)) + unicode::ELLIPSIS;

@@ -11,15 +11,16 @@
 namespace vexilo {
 namespace {
 
-int32_t count(size_t n) { return static_cast<int32_t>(n); }  // all counts here are <= max_extent
+int32_t count(size_t n) { return static_cast<int32_t>(clamp_extent(n)); }
 
 // Spaces over every cell, ending back on the top-left one.
 std::string blanking(uint32_t w, uint32_t h) {
   const std::string row = std::string(w, ' ') + curs_left(count(w)) + curs_down(1);
   std::string out;
-  out.reserve(row.size() * h + 8);
+  out.reserve(block_bytes(h, row.size(), 16));
   for (uint32_t i = 0; i < h; ++i) out += row;
-  return out + curs_up(count(h));
+  out += curs_up(count(h));
+  return out;
 }
 
 Line make_line(std::string_view bytes) { return {bytes, visible_length(std::string(bytes))}; }

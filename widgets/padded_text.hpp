@@ -19,9 +19,10 @@ class PaddedText final : public Text {
   uint32_t hPadding() const;  // left + right, modulo 2^32
   uint32_t vPadding() const;  // top + bottom, modulo 2^32
 
-  // The blank block, then the text in the inner rectangle; the cursor ends just right of
-  // the block's bottom-right cell. A margin running past the block's edge stops there, so
-  // the cursor never leaves the block.
+  // The blank block, then the text in the inner rectangle, then moves down by the bottom
+  // margin and right by the right margin: after a drawn inner block the cursor ends just
+  // right of the block's bottom-right cell. A left margin past the block, or a top one on or
+  // below its last row, leaves no inner corner; every move then stops at the block's edge.
   std::string render() override;
 
  private:

@@ -2,29 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/ansi.hpp"
 #include "core/constants.hpp"
-#include "core/size.hpp"
 #include "core/style.hpp"
 #include "core/terminal.hpp"
 
 namespace vexilo {
 namespace {
 
-// Truncated toward zero and held within +-max_extent, so that a huge or infinite fraction
-// draws a bounded bar and never reaches an out-of-range conversion; not a number fills none.
+// The largest repeat count there is.
+constexpr int64_t most = std::numeric_limits<int32_t>::max();
+
+// Truncated toward zero. A product past the signed 32-bit range is held at its end, so that
+// the conversion stays defined; not a number fills none.
 int64_t filled_count(uint32_t width, float decimal) {
   const float product = static_cast<float>(width) * decimal;  // rounded to 32 bits, as stored
   if (std::isnan(product)) return 0;
-  const auto limit = static_cast<float>(max_extent);
-  return static_cast<int64_t>(std::clamp(product, -limit, limit));
+  constexpr float limit = 2147483648.0f;  // 2^31, exact in a float
+  if (product >= limit) return most;
+  if (product <= -limit) return -most - 1;
+  return static_cast<int64_t>(product);
 }
 
+// `count` glyphs in one colour; none for a count of 0 or less, as many as a repeat can give
+// for one beyond that.
 std::string cells(const std::string& glyph, int64_t count, Color color) {
-  return renderer.render(repeat(glyph, static_cast<int32_t>(std::max<int64_t>(count, 0))),
-                         Style(color, std::nullopt));
+  const auto n = static_cast<int32_t>(std::clamp<int64_t>(count, 0, most));
+  return renderer.render(repeat(glyph, n), Style(color, std::nullopt));
 }
 
 }  // namespace
@@ -33,11 +40,9 @@ ProgressBar::ProgressBar(uint32_t w, float fraction, Color filled, Color unfille
     : width(w), decimal(fraction), foreground(filled), background(unfilled) {}
 
 std::string ProgressBar::render() {
-  const uint32_t w = clamp_extent(width);
-  const int64_t full = filled_count(w, decimal);
-  const int64_t light = std::min<int64_t>(w - full, max_extent);
+  const int64_t full = filled_count(width, decimal);
   return cells(unicode::FULL_SHADE, full, foreground) +
-         cells(unicode::LIGHT_SHADE, light, background);
+         cells(unicode::LIGHT_SHADE, int64_t{width} - full, background);
 }
 
 }  // namespace vexilo

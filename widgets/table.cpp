@@ -17,7 +17,7 @@ namespace vexilo {
 namespace {
 
 // A move count for an extent of the table: never below 0 (a table too low for its header
-// moves by nothing rather than by a negative count) and never above what a terminal has.
+// moves by nothing rather than by a negative count) and never above the largest count.
 int32_t cells(int64_t n) {
   return static_cast<int32_t>(clamp_extent(static_cast<uint64_t>(std::max<int64_t>(n, 0))));
 }
@@ -94,12 +94,25 @@ void Table::cursor_down(uint32_t count) {
   store(viewport_down({cursor, offset}, count, rows.size(), visible), cursor, offset);
 }
 
+// Columns are drawn from the first while the outline stays within `room` columns; the
+// outline is one column for each side border and gap plus the columns' widths.
+Table::Drawn Table::drawn_within(uint64_t room) const {
+  size_t count = 0;
+  uint64_t width = 1;
+  for (; count < columns.size(); ++count) {
+    const uint64_t wider = width + 1 + columns[count].width;
+    if (wider > room) break;
+    width = wider;
+  }
+  return {count, clamp_extent(width)};
+}
+
 // The title line, then the faint line under it, each starting at the interior's left edge;
 // the cursor ends at the start of the body.
-std::string Table::header() const {
-  const int32_t inner = cells(int64_t{total_width} - 2);
+std::string Table::header(const Drawn& drawn) const {
+  const int32_t inner = cells(int64_t{drawn.width} - 2);
   std::string out;
-  for (size_t i = 0; i < columns.size(); ++i) {
+  for (size_t i = 0; i < drawn.columns; ++i) {
     if (i != 0) out += ' ';
     out += Text(columns[i].title, Styles::none, columns[i].width, 1).render();
   }
@@ -111,8 +124,8 @@ std::string Table::header() const {
 }
 
 // One table row, from the top-left cell of its first line to the start of the next row.
-std::string Table::row_piece(uint64_t t) const {
-  const int32_t inner = cells(int64_t{total_width} - 2);
+std::string Table::row_piece(uint64_t t, const Drawn& drawn) const {
+  const int32_t inner = cells(int64_t{drawn.width} - 2);
   const uint32_t h = clamp_extent(cell_height_);
   const std::string back_up = curs_up(cells(int64_t{h} - 1));
   const bool current = t == cursor;
@@ -123,24 +136,31 @@ std::string Table::row_piece(uint64_t t) const {
     out += curs_left(inner) + back_up;
   }
   const strings& texts = rows[t].cells;
-  for (size_t i = 0; i < columns.size(); ++i) {
+  for (size_t i = 0; i < drawn.columns; ++i) {
     if (i != 0) out += back_up + curs_right(1);
     out += Text(texts.at(i), style, columns[i].width, h).render();
   }
   return out + curs_down(cells(int64_t{line_seperation_} + 1)) + curs_left(inner);
 }
 
-std::string Table::render() {
+std::string Table::render() { return render_within(std::numeric_limits<uint64_t>::max()); }
+
+std::string Table::render_within(uint64_t room) {
   internal_update();
+  const Drawn drawn = drawn_within(room);
   const int32_t height = cells(table_height_);
-  const int32_t width = cells(total_width);
+  const auto width = static_cast<int32_t>(drawn.width);
   std::string out = curs_down(height) + curs_up(height);
-  out += Box(total_width, table_height_, border, Styles::faint).render();
-  if (columns.empty()) return out;  // no interior to draw in
+  // Without columns the outline would be 1 wide, but a box draws both end glyphs on every
+  // row whatever its width: 2 wide, its rows stand one under the other.
+  if (drawn.columns == 0) return out + Box(2, table_height_, border, Styles::faint).render();
+  out += Box(drawn.width, table_height_, border, Styles::faint).render();
   out += curs_up(cells(int64_t{height} - 2)) + curs_left(width - 1);
-  out += header();
+  out += header(drawn);
   const Viewport v{cursor, offset};
-  for (uint64_t t = v.offset; t < end_shown(v, rows.size(), visible); ++t) out += row_piece(t);
+  for (uint64_t t = v.offset; t < end_shown(v, rows.size(), visible); ++t) {
+    out += row_piece(t, drawn);
+  }
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,13 +55,23 @@ class Table {
 
   // Starts with a move down the whole height and back up, so that a table near the bottom
   // of the screen starts higher instead of being cut. No overall style. A row in view with
-  // fewer cells than there are columns raises std::out_of_range("vector").
+  // fewer cells than there are columns raises std::out_of_range("vector"). A table without
+  // columns draws its outline alone.
   std::string render();
+  // As render(), with only the leading columns whose outline fits in `room` columns, so that
+  // a table wider than its window is cut at a column's edge instead of wrapping.
+  std::string render_within(uint64_t room);
 
  private:
+  struct Drawn {
+    size_t columns;  // the leading columns drawn
+    uint32_t width;  // of their outline, held at the largest move count
+  };
+
   void adopt(const TableStyle& style);
-  std::string header() const;
-  std::string row_piece(uint64_t t) const;
+  Drawn drawn_within(uint64_t room) const;
+  std::string header(const Drawn& drawn) const;
+  std::string row_piece(uint64_t t, const Drawn& drawn) const;
 
   std::vector<Column> columns;
   std::vector<Row> rows;

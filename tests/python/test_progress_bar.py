@@ -1,5 +1,10 @@
+import os
+import subprocess
+import sys
+
 import pytest
 
+import rodaruva
 from rodaruva import Color, ProgressBar, colors
 
 FULL = "\u2588"
@@ -19,14 +24,40 @@ def bar(filled, unfilled):
     (10, 1.5, 15, 0),
     (10, -0.5, 0, 15),
     (4, float("nan"), 0, 4),
-], ids=["half", "float32-product", "empty", "full-int", "overfull", "negative", "nan"])
+    (10, 10000.0, 100000, 0),
+    (100000, 0.5, 50000, 50000),
+], ids=["half", "float32-product", "empty", "full-int", "overfull", "negative", "nan",
+        "past-a-screen", "wider-than-a-screen"])
 def test_fill(width, decimal, filled, unfilled):
     assert ProgressBar(width, decimal, colors.Red, colors.Blue).render() == bar(filled, unfilled)
 
 
-def test_huge_fractions_stay_bounded():
-    assert len(ProgressBar(10, float("inf"), colors.Red, colors.Blue).render()) < 1_000_000
-    assert len(ProgressBar(10, 1e300, colors.Red, colors.Blue).render()) < 1_000_000
+# Run with a quarter of a gigabyte of address space left; the bars need gigabytes.
+OUT_OF_MEMORY = """
+import resource
+from rodaruva import ProgressBar, colors
+
+with open("/proc/self/status") as status:
+    held = next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+resource.setrlimit(resource.RLIMIT_AS, (held + (256 << 20),) * 2)
+for fraction in (1e8, float("inf")):
+    try:
+        ProgressBar(10, fraction, colors.Red, colors.Blue).render()
+        print("drawn")
+    except MemoryError:
+        print("MemoryError")
+print(len(ProgressBar(4, 0.5, colors.Red, colors.Blue).render()))
+"""
+
+
+@pytest.mark.skipif(not sys.platform.startswith("linux"), reason="the limit holds on Linux only")
+@pytest.mark.skipif("asan" in os.environ.get("LD_PRELOAD", ""),
+                    reason="the sanitizer's allocator stops the process instead of failing")
+def test_a_bar_too_long_for_memory_raises_memory_error():
+    module_dir = os.path.dirname(rodaruva.__file__)
+    run = subprocess.run([sys.executable, "-c", OUT_OF_MEMORY], capture_output=True, text=True,
+                         timeout=120, env=dict(os.environ, PYTHONPATH=module_dir))
+    assert run.stdout.split() == ["MemoryError", "MemoryError", str(len(bar(2, 2)))], run.stderr
 
 
 def test_colours_are_copied():

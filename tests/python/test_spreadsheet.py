@@ -145,7 +145,7 @@ def test_a_short_row_fails_only_once_it_comes_into_view():
         assert s.results[0] == "'raised'"
 
 
-def test_a_sheet_without_columns_draws_a_bounded_frame():
+def test_a_sheet_without_columns_draws_its_outline_alone():
     body = """
 page = Spreadsheet("Empty", strings(), [strings(["x"]), strings()])
 page.show()
@@ -154,7 +154,20 @@ report("closed")
     s, got = run_page(body, [DOWN, UP, ESC])
     assert got == "closed"
     assert s.row(2).startswith(" Empty") and s.row(24).startswith(" [ESC] close")
+    assert s.row(4) == " \u256d\u256e".ljust(80)
+    assert all(s.row(r) == " \u2502\u2502".ljust(80) for r in range(5, 22))
+    assert s.row(22) == " \u2570\u256f".ljust(80)
     assert len(s.transcript) < 8192
+
+
+@pytest.mark.parametrize("ncols", [18, 20, 40])
+def test_more_columns_than_fit_are_cut_at_the_window_edge(ncols):
+    # In a window 20 wide, 17 columns of width 0 make an outline from column 2 to 19.
+    s, _ = run_page(sheet(n=2, cols=[chr(65 + i % 26) for i in range(ncols)]), [ESC], cols=20)
+    assert s.row(4) == " \u256d" + "\u2500" * 16 + "\u256e "
+    assert s.row(6) == " \u2502" + "\u2500" * 16 + "\u2502 "
+    assert all(s.row(r) == " \u2502" + " " * 16 + "\u2502 " for r in (5, *range(7, 22)))
+    assert s.row(22) == " \u2570" + "\u2500" * 16 + "\u256f "
 
 
 def test_a_sheet_without_rows():

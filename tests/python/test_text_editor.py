@@ -44,7 +44,7 @@ def test_layout_at_80x24():
             assert s.row(r) == f"{r - 3:>3}{BAR}" + lines[r - 4] + " "
         assert s.row(3).strip() == "" and s.row(23).strip() == ""
         assert s.row(24) == " " + HINT.ljust(75) + "    "
-        assert b"\x1b[4;1H\x1b[2m  1\xe2\x94\x82\x1b[0m" in s.transcript  # faint numbers
+        assert b"\x1b[4;0H\x1b[2m  1\xe2\x94\x82\x1b[0m" in s.transcript  # faint, at column 0
 
 
 def test_every_row_is_numbered_below_a_short_text():

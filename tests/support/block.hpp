@@ -18,6 +18,13 @@ inline std::string down(int64_t n) { return move(n, 'B'); }
 inline std::string right(int64_t n) { return move(n, 'C'); }
 inline std::string left(int64_t n) { return move(n, 'D'); }
 
+// `n` copies of a text, for rows of glyphs.
+inline std::string copies(const std::string& text, int64_t n) {
+  std::string out;
+  for (int64_t i = 0; i < n; ++i) out += text;
+  return out;
+}
+
 // Rows of a block `width` columns wide, joined as the screen needs them: after each row but
 // the last, back `width` columns and down one ("\x1b[5D\x1b[1B" for a width of 5).
 inline std::string block(int64_t width, const std::vector<std::string>& rows) {

@@ -26,11 +26,10 @@ TEST(Area, EmptySizes) {
   EXPECT_EQ(Area(5, 0, Styles::bold, "#").render(), sgr("1", ""));
 }
 
-TEST(Area, HugeSizesStayBounded) {
-  // Drawn as the largest extent a terminal can have; the moves keep a count that fits.
-  const std::string out = Area(UINT32_MAX, 2, Styles::none, "#").render();
-  EXPECT_EQ(out, std::string(65535, '#') + down(1) + left(65535) + std::string(65535, '#') +
-                     down(1) + left(65535));
+// Wider than any terminal: every symbol is drawn and the moves go back the whole width.
+TEST(Area, WiderThanAScreen) {
+  const std::string row = std::string(70000, '#') + down(1) + left(70000);
+  EXPECT_EQ(Area(70000, 2, Styles::none, "#").render(), row + row);
 }
 
 }  // namespace

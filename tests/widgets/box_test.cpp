@@ -11,6 +11,7 @@
 #include "support/escapes.hpp"
 
 using namespace vexilo;
+using golden::copies;
 using golden::down;
 using golden::left;
 using golden::sgr;
@@ -66,13 +67,17 @@ TEST(Box, ResizeChangesTheNextRender) {
   EXPECT_EQ(box.render(), Box(3, 2, Borders::square, Styles::none).render());
 }
 
-TEST(Box, HugeSizesDrawABoundedOutline) {
-  Box box(UINT32_MAX, 3, Borders::square, Styles::none);
-  EXPECT_EQ(box.width(), UINT32_MAX);
-  const std::string out = box.render();
-  EXPECT_NE(out.find(left(65535) + down(1)), std::string::npos);
-  EXPECT_EQ(out.find('-'), std::string::npos);  // no move by a count that wrapped around
-  EXPECT_LT(Box(3, UINT32_MAX, Borders::square, Styles::none).render().size(), 2'000'000u);
+// Larger than any terminal: drawn at full size, the moves going back the whole width.
+TEST(Box, LargerThanAScreen) {
+  const std::string next = left(70000) + down(1);
+  EXPECT_EQ(Box(70000, 3, Borders::square, Styles::none).render(),
+            "\u250c" + copies(bar, 69998) + "\u2510" + next +             //
+                side + std::string(69998, ' ') + side + next +            //
+                "\u2514" + copies(bar, 69998) + "\u2518");
+  const std::string middle = side + " " + side + left(3) + down(1);
+  EXPECT_EQ(Box(3, 70000, Borders::square, Styles::none).render(),
+            "\u250c" + bar + "\u2510" + left(3) + down(1) + copies(middle, 69998) +  //
+                "\u2514" + bar + "\u2518");
 }
 
 }  // namespace

@@ -67,9 +67,10 @@ TEST(Button, LabelIsShared) {
   EXPECT_EQ(button.render(), "yes ");
 }
 
-TEST(Button, HugeWidthStaysBounded) {
+TEST(Button, WiderThanAScreen) {
   Button button(string("ok"), Styles::none, Styles::none);
-  EXPECT_LT(button.width(UINT32_MAX).render().size(), 1'000'000u);
+  const std::string side(34999, ' ');
+  EXPECT_EQ(button.width(70000).render(), side + "ok" + side);
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ TEST(FancyList, TwoRowsPerItem) {
   EXPECT_EQ(make(3, 10, 8, 1).render(), current(0) + other(1) + other(2));
 }
 
+TEST(FancyList, WiderThanAScreen) {
+  const std::string rest(69998, ' ');
+  EXPECT_EQ(make(1, 70002, 2, 0).render(), sgr("1", bar + " t0" + rest) + down(1) + left(70002) +
+                                                sgr("1", bar) + " " + sgr("2", "d0" + rest) +
+                                                left(70002) + down(1));
+}
+
 TEST(FancyList, TheBarFollowsTheCursor) {
   FancyList list = make(5, 10, 4, 1);  // (4 + 1) / 3: one item in view
   list.cursor_down(2);

@@ -100,8 +100,8 @@ TEST(Input, SharesItsTexts) {
             &in);
 }
 
-TEST(Input, HugeSizesStayBounded) {
-  EXPECT_EQ(field("ab", "", UINT32_MAX, 1).render(), cleared(0xFFFF, 1) + "ab");
+TEST(Input, WiderThanAScreen) {
+  EXPECT_EQ(field("ab", "", 70000, 1).render(), cleared(70000, 1) + "ab");
 }
 
 }  // namespace

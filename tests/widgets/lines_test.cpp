@@ -4,10 +4,14 @@
 #include <string>
 
 #include "core/border.hpp"
+#include "support/block.hpp"
 #include "widgets/horizontal_line.hpp"
 #include "widgets/vertical_line.hpp"
 
 using namespace vexilo;
+using golden::copies;
+using golden::down;
+using golden::left;
 
 namespace {
 
@@ -23,9 +27,11 @@ TEST(VerticalLine, MovesAfterEveryGlyph) {
   EXPECT_EQ(VerticalLine(9, Borders::rounded).height(), 9u);
 }
 
-TEST(Lines, HugeSizesStayBounded) {
-  EXPECT_EQ(HorizontalLine(UINT32_MAX, Borders::square).render().size(), 65535u * 3);
-  EXPECT_EQ(VerticalLine(UINT32_MAX, Borders::square).render().size(), 65535u * (3 + 8));
+// Lines longer than any terminal is wide or high are drawn at their full length.
+TEST(Lines, LongerThanAScreen) {
+  EXPECT_EQ(HorizontalLine(70000, Borders::square).render(), copies("\u2500", 70000));
+  EXPECT_EQ(VerticalLine(70000, Borders::square).render(),
+            copies("\u2502" + down(1) + left(1), 70000));
 }
 
 }  // namespace

@@ -84,13 +84,21 @@ TEST(List, CursorLeftOutsideTheWindowIsNotHighlighted) {
   EXPECT_EQ(list.get_cursor(), 2u);
 }
 
-TEST(List, HugeSizesStayBounded) {
-  List wide = make(strings{"a"}, UINT32_MAX, 1);
-  EXPECT_EQ(wide.render(), sgr("1", "> a" + std::string(65532, ' ')) + left(65535) + down(1));
-  // One item fits whatever the height; the move past the separation is held to the largest
-  // extent a terminal can have instead of wrapping around to 0.
-  List spaced = make(strings{"a", "b"}, 3, UINT32_MAX, UINT32_MAX);
-  EXPECT_EQ(spaced.render(), sgr("1", "> a") + left(3) + down(65535));
+// Sizes past what a terminal shows are drawn exactly; only a move past the largest count
+// there is (2^31 - 1) is held at it.
+TEST(List, SizesBeyondAScreen) {
+  List wide = make(strings{"a"}, 70000, 1);
+  EXPECT_EQ(wide.render(), sgr("1", "> a" + std::string(69997, ' ')) + left(70000) + down(1));
+  struct Case { const char* name; uint32_t separation; std::string after; };
+  const Case cases[] = {
+      {"past a screen", 100000, down(100001)},
+      {"the largest move", 2147483646u, down(2147483647)},
+      {"past the largest move", UINT32_MAX, down(2147483647)},
+  };
+  for (const Case& c : cases) {
+    List spaced = make(strings{"a", "b"}, 3, 1, c.separation);  // one item fits
+    EXPECT_EQ(spaced.render(), sgr("1", "> a") + left(3) + c.after) << c.name;
+  }
 }
 
 }  // namespace

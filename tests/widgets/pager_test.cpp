@@ -100,11 +100,10 @@ TEST(Pager, SeesEditsOfTheSharedText) {
   EXPECT_EQ(p.render(), "cd");
 }
 
-TEST(Pager, HugeHeightStaysBounded) {
-  const std::string out = pager("x", 1, UINT32_MAX).render();
-  std::vector<std::string> rows(0xFFFF, " ");
+TEST(Pager, HigherThanAScreen) {
+  std::vector<std::string> rows(70000, " ");
   rows[0] = "x";
-  EXPECT_EQ(out, block(1, rows));
+  EXPECT_EQ(pager("x", 1, 70000).render(), block(1, rows));
 }
 
 }  // namespace

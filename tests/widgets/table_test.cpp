@@ -177,15 +177,29 @@ TEST(Table, WithoutRows) {
   EXPECT_EQ(table.get_cursor(), 0u);
 }
 
+// The outline alone, 2 columns wide and h rows high, each row right under the one before.
+std::string bare_outline(int h) {
+  std::string out = "\u256d\u256e";
+  for (int i = 2; i < h; ++i) out += left(2) + down(1) + side + side;
+  return down(h) + up(h) + sgr("2", out + left(2) + down(1) + "\u2570\u256f");
+}
+
 TEST(Table, WithoutColumnsOnlyTheOutline) {
   Table table(std::vector<Table::Column>{}, {Table::Row(strings{"x"})}, high(5));
   EXPECT_EQ(table.colCount(), 0u);
-  // An outline 1 column wide: its two end glyphs per row, moves back by 1.
-  const std::string next = left(1) + down(1);
-  const std::string middle = next + side + side;
-  EXPECT_EQ(table.render(),
-            down(5) + up(5) +
-                sgr("2", "\u256d\u256e" + middle + middle + middle + next + "\u2570\u256f"));
+  EXPECT_EQ(table.render(), bare_outline(5));
+}
+
+// Given less room than its outline needs, a table draws the leading columns that fit, whole,
+// and no others; when not even the first fits, the outline alone.
+TEST(Table, WithinRoomOnlyTheColumnsThatFit) {
+  Table table = two_columns({{"1", "2"}}, high(6));
+  EXPECT_EQ(table.render_within(8), table.render());
+  EXPECT_EQ(table.render_within(7), down(6) + up(6) + outline(5, 6) + up(4) + left(4) + "a  " +
+                                        down(1) + left(3) + sgr("2", bars(3)) + down(1) +
+                                        left(3) + sgr(highlight, "   ") + left(3) +
+                                        sgr(highlight, "1  ") + down(1) + left(3));
+  EXPECT_EQ(table.render_within(4), bare_outline(6));
 }
 
 TEST(Table, ShortRowFailsOnlyInView) {
@@ -227,23 +241,17 @@ TEST(Table, LowTablesMoveByNoNegativeCount) {
   }
 }
 
-TEST(Table, HugeSizesStayBounded) {
-  // Every row fits in a table of the largest height; moves are held to a terminal's extent.
-  Table tall = numbered(3, high(UINT32_MAX));
-  std::string out = tall.render();
-  EXPECT_EQ(out.substr(0, 16), down(65535) + up(65535));
-  EXPECT_EQ(read_body(out).rows, (std::vector<int>{0, 1, 2}));
-  // One row as tall as the body, far apart from the next: one row in view, and no count that
-  // wrapped around.
-  Table spaced = numbered(3, high(UINT32_MAX, UINT32_MAX - 4, UINT32_MAX));
-  spaced.column_width(0, 1);
-  out = spaced.render();
-  EXPECT_EQ(out.find("[-"), std::string::npos);
-  EXPECT_LT(out.size(), 10'000'000u);
-  // A column of the largest width.
+// Sizes past what a terminal shows are drawn exactly; only a move past the largest count
+// there is (2^31 - 1) is held at it.
+TEST(Table, SizesBeyondAScreen) {
+  const std::string tall = numbered(3, high(70000)).render();
+  EXPECT_EQ(tall.substr(0, 16), down(70000) + up(70000));
+  EXPECT_EQ(read_body(tall).rows, (std::vector<int>{0, 1, 2}));
   Table wide = numbered(1, high(5));
-  wide.column_width(0, UINT32_MAX);
-  EXPECT_LT(wide.render().size(), 10'000'000u);
+  wide.column_width(0, 70000);
+  EXPECT_NE(wide.render().find("\u256d" + bars(70000) + "\u256e"), std::string::npos);
+  const std::string apart = numbered(2, high(6, 1, UINT32_MAX)).render();
+  EXPECT_NE(apart.find("r0  \x1b[0m" + down(2147483647) + left(4)), std::string::npos);
 }
 
 }  // namespace

@@ -112,16 +112,12 @@ TEST(Text, SettersChainAndSizeSetsBoth) {
   EXPECT_EQ(text.width(6).height(1).render(), sgr("1", "abcdef"));
 }
 
-// Sizes past what a terminal can show draw at the largest one instead of wrapping around
-// into negative moves or billions of cells.
-TEST(Text, HugeSizesStayBounded) {
-  EXPECT_EQ(draw("ab", UINT32_MAX, 1), "ab" + std::string(0xFFFF - 2, ' '));
-  const std::string tall = draw("x", 1, UINT32_MAX);
-  EXPECT_EQ(tall, block(1, [] {
-              std::vector<std::string> rows(0xFFFF, " ");
-              rows[0] = "x";
-              return rows;
-            }()));
+// Blocks larger than any terminal are drawn at their full size.
+TEST(Text, LargerThanAScreen) {
+  EXPECT_EQ(draw("ab", 70000, 1), "ab" + std::string(69998, ' '));
+  std::vector<std::string> rows(70000, " ");
+  rows[0] = "x";
+  EXPECT_EQ(draw("x", 1, 70000), block(1, rows));
 }
 
 }  // namespace
