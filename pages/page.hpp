@@ -49,8 +49,9 @@ void run(Page& p, bool (*running)(Interface::State)) {
 inline bool until_closed(Interface::State s) { return s == Interface::CONTINUE; }
 inline bool until_exit(Interface::State s) { return s != Interface::EXIT; }
 
-// One token from the terminal. Once standard input has ended no token will ever come, so the
-// page is closed as ESC would close it instead of spinning on empty reads.
+// One token from the terminal. A read that found the end of input brings no token, nor would
+// the next, so the page is closed as ESC would close it instead of spinning on empty reads. A
+// read that was only interrupted, or found nothing yet, keeps the page open.
 std::string next_token(Interface& p);
 
 // Clears screen and scroll-back into the frame buffer, so the user never sees a blank screen

@@ -4,7 +4,9 @@ otherwise."""
 import pytest
 
 import rodaruva
-from pty_screen import ENTER, ESC, LEFT, RIGHT, TAB, PageSession, press, release, run_page
+from pty_screen import (
+    ENTER, ESC, LEFT, RIGHT, STDIN_THAT_DOES_NOT_WAIT, TAB, PageSession, press, release, run_page,
+)
 
 HINT = "[\u2190/\u2192] move [\u21b5] select"
 FOCUS_BG, BLUR_BG = "ffafff", "444444"  # palette 219 and 238
@@ -172,6 +174,16 @@ def test_end_of_input_returns_the_focused_answer(keys, answer):
         s.send(*keys)
         s.close_input()
         assert s.result()["answer"] is answer
+
+
+@pytest.mark.parametrize("setting", STDIN_THAT_DOES_NOT_WAIT)
+def test_a_read_that_does_not_wait_is_not_an_answer(setting):
+    with PageSession(question(before=STDIN_THAT_DOES_NOT_WAIT[setting])) as s:
+        s.wait_frames(1)
+        s.write(RIGHT)
+        s.wait_frames(2)
+        s.write(ENTER)
+        assert s.result()["answer"] is False
 
 
 def test_narrow_window_keeps_the_buttons_apart_and_clickable():
