@@ -64,9 +64,11 @@ BinaryMenu::BinaryMenu(const string& title_, const string& text_, const string& 
       negative_button(negative, styles.at("focus"), styles.at("blur")),
       box(0, 0, Borders::rounded, styles.at("box")) {}
 
+// Only a choice (ENTER or a click) says yes. The page also closes when its input ends, and a
+// dropped connection must not confirm whatever the focus stood on: that answers no.
 bool BinaryMenu::show() {
   page::run(*this, page::until_closed);
-  return selection;
+  return state == SELECT && selection;
 }
 
 uint32_t BinaryMenu::box_row() const {

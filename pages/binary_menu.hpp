@@ -15,7 +15,7 @@ namespace vexilo {
 // A yes/no question in a box centred on the screen: a title, a message of up to two rows and
 // two buttons. The arrows move the focus, ENTER accepts it, a left click on a button chooses
 // that button. There is no way out without an answer: show() returns true for the
-// affirmative button, false for the negative one.
+// affirmative button, false for the negative one, and false when the input ends.
 class BinaryMenu : public Interface {
  public:
   // The cells a button covers: columns first..last of one row, both ends included.
@@ -28,7 +28,7 @@ class BinaryMenu : public Interface {
   BinaryMenu(const string& title, const string& text, const string& affirmative,
              const string& negative);
 
-  bool show();  // the answer focused when the page closed
+  bool show();  // the answer chosen; false when the input ended first
 
   void display();
   void process_input();  // after a click also draws the chosen frame and pauses
