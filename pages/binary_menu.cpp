@@ -40,16 +40,21 @@ void draw_button(Button& button, const BinaryMenu::Area& area) {
 
 }  // namespace
 
-StyleMap BinaryMenu::styles({
-    {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
-    {"focus", Style(std::nullopt, Color(219), {SGR::Bold})},
-    {"blur", Style(std::nullopt, Color(238))},
-    {"box", Styles::faint},
-});
+constinit Slot<page::Statics> BinaryMenu::statics;
+constinit StyleMap& BinaryMenu::styles = statics.value.styles;
+constinit Text& BinaryMenu::control_strip = statics.value.hint;
 
-Text BinaryMenu::control_strip(string("[" + unicode::L_ARROW + "/" + unicode::R_ARROW +
-                                      "] move [" + unicode::ENTER + "] select"),
-                               Styles::faint, 0, 0);
+page::Statics BinaryMenu::make_statics() {
+  return {StyleMap({
+              {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
+              {"focus", Style(std::nullopt, Color(219), {SGR::Bold})},
+              {"blur", Style(std::nullopt, Color(238))},
+              {"box", Styles::faint},
+          }),
+          Text(string("[" + unicode::L_ARROW + "/" + unicode::R_ARROW + "] move [" +
+                      unicode::ENTER + "] select"),
+               Styles::faint, 0, 0)};
+}
 
 BinaryMenu::BinaryMenu(const string& title_, const string& text_, const string& affirmative_,
                        const string& negative_)

@@ -6,6 +6,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/box.hpp"
 #include "widgets/button.hpp"
 #include "widgets/text.hpp"
@@ -34,12 +35,16 @@ class BinaryMenu : public Interface {
   void process_input();  // after a click also draws the chosen frame and pauses
   void update_size();
 
-  static StyleMap styles;      // "title", "focus", "blur", "box"
-  static Text control_strip;   // the hint line
+  static StyleMap& styles;     // "title", "focus", "blur", "box"
+  static Text& control_strip;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<BinaryMenu>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   void move_focus(bool to_affirmative);  // redraws only when the focus changes
   void click(const Area& area, bool answer);
@@ -62,5 +67,9 @@ class BinaryMenu : public Interface {
   bool selection = true;  // the affirmative button has the focus
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<BinaryMenu> binary_menu_statics;
+}  // namespace
 
 }  // namespace vexilo
