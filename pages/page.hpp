@@ -31,18 +31,25 @@ inline uint32_t centred(uint32_t room, uint32_t size) {
 
 // The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
 // and one input per pass, while `running(state)` holds; then the terminal back to line mode.
+// An error leaves at once, the terminal still in the page's mode, but without the frame it
+// interrupted: half a frame must not reach the screen with whatever the caller flushes next.
 template <class Page>
 void run(Page& p, bool (*running)(Interface::State)) {
   p.setup.configure();
   p.state = Interface::CONTINUE;
   p.redraw = true;
-  do {
-    if (p.redraw) {
-      p.display();
-      p.redraw = false;
-    }
-    p.process_input();
-  } while (running(p.state));
+  try {
+    do {
+      if (p.redraw) {
+        p.display();
+        p.redraw = false;
+      }
+      p.process_input();
+    } while (running(p.state));
+  } catch (...) {
+    terminal.discard();
+    throw;
+  }
   p.setup.reset();
 }
 
