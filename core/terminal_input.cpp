@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/input_tokens.hpp"
+#include "core/signal_guard.hpp"
 #include "core/terminal.hpp"
 
 namespace vexilo {
@@ -37,6 +38,7 @@ bool answers_without_waiting() {
 }
 
 Outcome read_once(InputTokens& pending) {
+  if (SignalGuard::continued_pending()) return Outcome::interrupted;
   char bytes[read_size];
   const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
   if (n > 0) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/signal_guard.hpp"
 #include "core/size.hpp"
 #include "core/string.hpp"
 #include "core/terminal.hpp"
@@ -31,15 +32,19 @@ inline uint32_t centred(uint32_t room, uint32_t size) {
 
 // The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
 // and one input per pass, while `running(state)` holds; then the terminal back to line mode.
-// An error leaves at once, the terminal still in the page's mode, but without the frame it
-// interrupted: half a frame must not reach the screen with whatever the caller flushes next.
+// The signal guard spans the whole page, from before configure() to after reset(); after a
+// stop and a continue the next pass draws a whole frame. An error leaves at once, the
+// terminal still in the page's mode, but without the frame it interrupted: half a frame must
+// not reach the screen with whatever the caller flushes next.
 template <class Page>
 void run(Page& p, bool (*running)(Interface::State)) {
+  const SignalGuard signals(p.setup);
   p.setup.configure();
   p.state = Interface::CONTINUE;
   p.redraw = true;
   try {
     do {
+      if (SignalGuard::continued()) p.redraw = true;
       if (p.redraw) {
         p.display();
         p.redraw = false;

@@ -75,6 +75,7 @@ TEST(InputPage, AnErrorDropsTheHalfBuiltFrame) {
     return 0;
   });
   EXPECT_EQ(child.wait(), 0);
+  EXPECT_TRUE(child.wait_for("after"));
   EXPECT_EQ(child.since_last_page(),
             "\x1b[?1049h\x1b[?1003h\x1b[?1006h"  // the page's mode, then no frame
             "\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l"

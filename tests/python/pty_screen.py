@@ -153,6 +153,9 @@ class PageSession:
     rows: int = 24
     env: dict = field(default_factory=dict)
     transcript: bytearray = field(default_factory=bytearray)
+    # The child leads a session of its own. Without one it gets a process group of its own in
+    # ours, which is not orphaned, so that a SIGTSTP really stops it.
+    own_session: bool = True
 
     def __post_init__(self) -> None:
         self.screen = pyte.Screen(self.cols, self.rows)
@@ -182,7 +185,8 @@ class PageSession:
             stderr=subprocess.PIPE,
             pass_fds=(result_w,),
             env=env,
-            start_new_session=True,
+            start_new_session=self.own_session,
+            process_group=None if self.own_session else 0,
         )
         os.close(result_w)
         os.set_blocking(self.master, False)
@@ -235,6 +239,17 @@ class PageSession:
                     return
             time.sleep(0.002)
         self._fail("the page did not come back to waiting for input")
+
+    def wait_output(self, data: bytes, start: int = 0) -> None:
+        """Until the transcript holds `data` from byte `start` on. What the child wrote
+        reaches this side a moment later, even after the child has stopped or ended."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if self.transcript.find(data, start) >= 0:
+                return
+            time.sleep(0.002)
+        self._fail(f"the page did not write {data!r}")
 
     def wait_frames(self, n: int) -> None:
         """Until the page has drawn n frames."""

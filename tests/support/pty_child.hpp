@@ -9,10 +9,12 @@
 // hangs it up under unread output. Every wait has a deadline, and a child still running at
 // the end is killed.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -81,7 +84,9 @@ class PtyChild {
   void signal(int number) const { kill(pid, number); }
 
   // Until `text` has come after everything an earlier wait_for() matched; false at the
-  // deadline. So waiting twice for a frame's first bytes waits for two frames.
+  // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
+  // wrote reaches this side a moment later, even after the child has stopped or ended, so a
+  // test waits for the bytes it expects last before it looks at the output.
   bool wait_for(std::string_view text) {
     return until([&] {
       const size_t at = output_.find(text, mark);
@@ -89,6 +94,12 @@ class PtyChild {
       mark = at + text.size();
       return true;
     });
+  }
+
+  // Until a thread of the child sleeps in a read of standard input: the page waits for a key,
+  // its frame drawn. Seen in Linux's /proc; false at the deadline.
+  bool wait_reading() {
+    return until([&] { return reading_input(); });
   }
 
   // Until the child has stopped; false at the deadline.
@@ -139,6 +150,24 @@ class PtyChild {
       if (poll(&p, 1, 1) > 0) drain();
     }
     return true;
+  }
+
+  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
+  // call's first argument, here the descriptor.
+  bool reading_input() const {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) return false;
+    bool reading = false;
+    while (const dirent* task = readdir(dir)) {
+      if (task->d_name[0] == '.') continue;
+      std::ifstream call(tasks + "/" + task->d_name + "/syscall");
+      std::string number, descriptor;
+      call >> number >> descriptor;
+      reading = reading || (number == std::to_string(SYS_read) && descriptor == "0x0");
+    }
+    closedir(dir);
+    return reading;
   }
 
   void drain() {
