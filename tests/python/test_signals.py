@@ -2,7 +2,6 @@
 process leaves the terminal in line mode, a continued page draws itself again, and handlers
 of the program's own, Python's SIGINT among them, keep working as before."""
 
-import os
 import signal
 import termios
 import time
