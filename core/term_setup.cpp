@@ -22,12 +22,10 @@ void set_local_flag(tcflag_t flag, bool on) {
   tcsetattr(STDIN_FILENO, TCSANOW, &attributes);
 }
 
-void apply(bool canonical, bool echo, bool cursor, bool alternate, bool mouse) {
-  set_local_flag(ICANON, canonical);
-  set_local_flag(ECHO, echo);
-  std::string out = cursor ? "\x1b[?25h" : "\x1b[?25l";
-  out += alternate ? "\x1b[?1049h" : "\x1b[?1049l";
-  out += mouse ? "\x1b[?1003h\x1b[?1006h" : "\x1b[?1003l\x1b[?1006l";
+void apply(const TermSetup& mode) {
+  set_local_flag(ICANON, mode.input_buffering);
+  set_local_flag(ECHO, mode.input_echoing);
+  const std::string out = mode.sequences();
   // The same stream Terminal::flush writes to, so the two never overtake each other.
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
@@ -35,11 +33,15 @@ void apply(bool canonical, bool echo, bool cursor, bool alternate, bool mouse) {
 
 }  // namespace
 
-void TermSetup::configure() const {
-  apply(input_buffering, input_echoing, show_cursor, alternate_output_buffer,
-        enable_mouse_reporting);
-}
+void TermSetup::configure() const { apply(*this); }
 
-void TermSetup::reset() const { apply(true, true, true, false, false); }
+void TermSetup::reset() const { apply(TermSetup()); }
+
+std::string TermSetup::sequences() const {
+  std::string out = show_cursor ? "\x1b[?25h" : "\x1b[?25l";
+  out += alternate_output_buffer ? "\x1b[?1049h" : "\x1b[?1049l";
+  out += enable_mouse_reporting ? "\x1b[?1003h\x1b[?1006h" : "\x1b[?1003l\x1b[?1006l";
+  return out;
+}
 
 }  // namespace vexilo

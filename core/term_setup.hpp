@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vexilo {
 
 // One terminal mode. A literal type, so the presets below are in the image before any code
@@ -18,6 +20,8 @@ struct TermSetup {
   void configure() const;
   // Back to line mode whatever the flags say; not a restore of what configure() replaced.
   void reset() const;
+  // The cursor, screen and mouse sequences that configure() writes, in its order.
+  std::string sequences() const;
 
   bool input_buffering = true;  // canonical input (ICANON)
   bool input_echoing = true;    // ECHO

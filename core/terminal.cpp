@@ -83,6 +83,8 @@ void Terminal::flush() const {
   output_buffer.clear();  // keeps its storage for the next frame
 }
 
+void Terminal::discard() const { output_buffer.clear(); }
+
 uint32_t Terminal::width() const {
   winsize ws{};
   return window_size(ws) ? ws.ws_col : 0;

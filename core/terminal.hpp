@@ -32,10 +32,11 @@ class Terminal {
   void ClearScrollback() const;
   void ShowCursor() const;
   void HideCursor() const;
-  void flush() const;  // the whole buffer in one write, then an empty buffer
+  void flush() const;    // the whole buffer in one write, then an empty buffer
+  void discard() const;  // an empty buffer, nothing written: drops a frame left half-built
 
   std::string read() const;  // one input token, or "" when none is complete
-  bool input_ended() const;  // standard input reached its end or failed for good
+  bool input_ended() const;  // the latest read found the end of input, or failed for good
 
   uint32_t width() const;   // 0 when standard output is not a terminal
   uint32_t height() const;

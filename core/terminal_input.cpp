@@ -1,3 +1,5 @@
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -5,6 +7,7 @@
 #include <string>
 
 #include "core/input_tokens.hpp"
+#include "core/signal_guard.hpp"
 #include "core/terminal.hpp"
 
 namespace vexilo {
@@ -17,25 +20,59 @@ InputTokens& pending_input() {
   return tokens;
 }
 
-// Set by a read that found the end of input or failed for good; an interrupted read only
-// returns early and says nothing about the input.
+// What the latest read of standard input found. Every read says it anew, so input that ends
+// and comes back (another descriptor put in its place, a file that grows) serves the pages
+// shown after that as it served the first.
 bool input_over = false;
 
 constexpr size_t read_size = 64;
+
+enum class Outcome { bytes, interrupted, nothing_yet, ended };
+
+// A terminal in non-canonical mode with a minimum of 0 bytes answers a read at once, with
+// nothing when no byte waits: a read that did not wait, not the end of the input.
+bool answers_without_waiting() {
+  termios attributes{};
+  return tcgetattr(STDIN_FILENO, &attributes) == 0 && (attributes.c_lflag & ICANON) == 0 &&
+         attributes.c_cc[VMIN] == 0;
+}
+
+Outcome read_once(InputTokens& pending) {
+  if (SignalGuard::continued_pending()) return Outcome::interrupted;
+  char bytes[read_size];
+  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n > 0) {
+    pending.append(std::string_view(bytes, static_cast<size_t>(n)));
+    return Outcome::bytes;
+  }
+  if (n < 0 && errno == EINTR) return Outcome::interrupted;
+  const bool would_block = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  if (would_block || (n == 0 && answers_without_waiting())) return Outcome::nothing_yet;
+  return Outcome::ended;  // end of file, or a read that failed for good (a hang-up among them)
+}
+
+// One read that waits, whatever the descriptor's settings: a descriptor that would not wait
+// is waited on in poll() and read again, so the caller never spins on empty answers. A
+// hang-up still lets the bytes before it be read; once nothing is left after one, it is the
+// end.
+Outcome fill(InputTokens& pending) {
+  bool hung_up = false;
+  for (;;) {
+    const Outcome outcome = read_once(pending);
+    if (outcome != Outcome::nothing_yet) return outcome;
+    if (hung_up) return Outcome::ended;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, -1) < 0) return errno == EINTR ? Outcome::interrupted : Outcome::ended;
+    if ((input.revents & POLLIN) == 0) return Outcome::ended;
+    hung_up = (input.revents & (POLLHUP | POLLERR)) != 0;
+  }
+}
 
 }  // namespace
 
 std::string Terminal::read() const {
   InputTokens& pending = pending_input();
-  if (!pending.complete()) {
-    char bytes[read_size];
-    const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-    if (n > 0) {
-      pending.append(std::string_view(bytes, static_cast<size_t>(n)));
-    } else if (n == 0 || errno != EINTR) {
-      input_over = true;
-    }
-  }
+  if (!pending.complete()) input_over = fill(pending) == Outcome::ended;
   return pending.take();
 }
 

@@ -40,16 +40,21 @@ void draw_button(Button& button, const BinaryMenu::Area& area) {
 
 }  // namespace
 
-StyleMap BinaryMenu::styles({
-    {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
-    {"focus", Style(std::nullopt, Color(219), {SGR::Bold})},
-    {"blur", Style(std::nullopt, Color(238))},
-    {"box", Styles::faint},
-});
+constinit Slot<page::Statics> BinaryMenu::statics;
+constinit StyleMap& BinaryMenu::styles = statics.value.styles;
+constinit Text& BinaryMenu::control_strip = statics.value.hint;
 
-Text BinaryMenu::control_strip(string("[" + unicode::L_ARROW + "/" + unicode::R_ARROW +
-                                      "] move [" + unicode::ENTER + "] select"),
-                               Styles::faint, 0, 0);
+page::Statics BinaryMenu::make_statics() {
+  return {StyleMap({
+              {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
+              {"focus", Style(std::nullopt, Color(219), {SGR::Bold})},
+              {"blur", Style(std::nullopt, Color(238))},
+              {"box", Styles::faint},
+          }),
+          Text(string("[" + unicode::L_ARROW + "/" + unicode::R_ARROW + "] move [" +
+                      unicode::ENTER + "] select"),
+               Styles::faint, 0, 0)};
+}
 
 BinaryMenu::BinaryMenu(const string& title_, const string& text_, const string& affirmative_,
                        const string& negative_)
@@ -64,9 +69,11 @@ BinaryMenu::BinaryMenu(const string& title_, const string& text_, const string& 
       negative_button(negative, styles.at("focus"), styles.at("blur")),
       box(0, 0, Borders::rounded, styles.at("box")) {}
 
+// Only a choice (ENTER or a click) says yes. The page also closes when its input ends, and a
+// dropped connection must not confirm whatever the focus stood on: that answers no.
 bool BinaryMenu::show() {
   page::run(*this, page::until_closed);
-  return selection;
+  return state == SELECT && selection;
 }
 
 uint32_t BinaryMenu::box_row() const {

@@ -6,14 +6,18 @@
 
 namespace vexilo {
 
-StyleMap FancyMenu::styles({
-    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-    {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
-    {"blur", Styles::none},
-});
+constinit Slot<page::Statics> FancyMenu::statics;
+constinit StyleMap& FancyMenu::styles = statics.value.styles;
+constinit Text& FancyMenu::control_banner = statics.value.hint;
 
-Text FancyMenu::control_banner(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"),
-                               Styles::faint, 0, 0);
+page::Statics FancyMenu::make_statics() {
+  return {StyleMap({
+              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+              {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
+              {"blur", Styles::none},
+          }),
+          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"), Styles::faint, 0, 0)};
+}
 
 FancyMenu::FancyMenu(const string& title_, const std::vector<FancyList::Element>& rows,
                      uint32_t separation)

@@ -7,6 +7,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/fancy_list.hpp"
 #include "widgets/padded_text.hpp"
 #include "widgets/text.hpp"
@@ -27,12 +28,16 @@ class FancyMenu : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;      // "header", "focus", "blur"
-  static Text control_banner;  // the hint line
+  static StyleMap& styles;      // "header", "focus", "blur"
+  static Text& control_banner;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<FancyMenu>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   string title;
   PaddedText title_text;
@@ -42,5 +47,9 @@ class FancyMenu : public Interface {
   uint32_t horizontal_margin = 4;
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<FancyMenu> fancy_menu_statics;
+}  // namespace
 
 }  // namespace vexilo

@@ -9,13 +9,18 @@
 
 namespace vexilo {
 
-StyleMap InfoBox::styles({
-    {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
-    {"button", Style(std::nullopt, Color(212))},
-    {"box", Styles::faint},
-});
+constinit Slot<page::Statics> InfoBox::statics;
+constinit StyleMap& InfoBox::styles = statics.value.styles;
+constinit Text& InfoBox::control_banner = statics.value.hint;
 
-Text InfoBox::control_banner(string("[ESC] close  [\u21b5] close"), Styles::faint, 0, 0);
+page::Statics InfoBox::make_statics() {
+  return {StyleMap({
+              {"title", Style(Color(57), std::nullopt, {SGR::Bold})},
+              {"button", Style(std::nullopt, Color(212))},
+              {"box", Styles::faint},
+          }),
+          Text(string("[ESC] close  [\u21b5] close"), Styles::faint, 0, 0)};
+}
 
 InfoBox::InfoBox(const string& title_, const string& content_)
     : Interface(TermSetups::fullscreen),

@@ -6,6 +6,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/box.hpp"
 #include "widgets/button.hpp"
 #include "widgets/text.hpp"
@@ -24,12 +25,16 @@ class InfoBox : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;       // "title", "button", "box"
-  static Text control_banner;   // the hint line
+  static StyleMap& styles;      // "title", "button", "box"
+  static Text& control_banner;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<InfoBox>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   string title;
   string content;  // shared with the caller and with `message_text`
@@ -41,5 +46,9 @@ class InfoBox : public Interface {
   uint32_t box_height = 0;
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<InfoBox> info_box_statics;
+}  // namespace
 
 }  // namespace vexilo

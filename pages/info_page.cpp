@@ -6,13 +6,17 @@
 
 namespace vexilo {
 
-StyleMap InfoPage::styles({
-    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-});
+constinit Slot<page::Statics> InfoPage::statics;
+constinit StyleMap& InfoPage::styles = statics.value.styles;
+constinit Text& InfoPage::control_strip = statics.value.hint;
 
-Text InfoPage::control_strip(
-    string("[ESC] close  [\u2191\u2193] navigate  [shift + \u2191\u2193] fast navigate"),
-    Styles::faint, 0, 0);
+page::Statics InfoPage::make_statics() {
+  return {StyleMap({
+              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+          }),
+          Text(string("[ESC] close  [\u2191\u2193] navigate  [shift + \u2191\u2193] fast navigate"),
+               Styles::faint, 0, 0)};
+}
 
 InfoPage::InfoPage(const string& title_, const string& content_)
     : Interface(TermSetups::fullscreen),

@@ -6,6 +6,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/padded_text.hpp"
 #include "widgets/pager.hpp"
 #include "widgets/text.hpp"
@@ -25,12 +26,16 @@ class InfoPage : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;      // "header"
-  static Text control_strip;   // the hint line
+  static StyleMap& styles;     // "header"
+  static Text& control_strip;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<InfoPage>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   string title;
   string content;  // shared with the caller and with `pager`
@@ -40,5 +45,9 @@ class InfoPage : public Interface {
   uint32_t horizontal_margin = 4;  // and W - 4 columns
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<InfoPage> info_page_statics;
+}  // namespace
 
 }  // namespace vexilo

@@ -8,12 +8,17 @@
 
 namespace vexilo {
 
-StyleMap InputBox::styles({
-    {"header", Style(Color(201), std::nullopt, {SGR::Bold})},
-    {"box", Styles::faint},
-});
+constinit Slot<page::Statics> InputBox::statics;
+constinit StyleMap& InputBox::styles = statics.value.styles;
+constinit Text& InputBox::control_strip = statics.value.hint;
 
-Text InputBox::control_strip(string("[ESC] close"), Styles::faint, 0, 0);
+page::Statics InputBox::make_statics() {
+  return {StyleMap({
+              {"header", Style(Color(201), std::nullopt, {SGR::Bold})},
+              {"box", Styles::faint},
+          }),
+          Text(string("[ESC] close"), Styles::faint, 0, 0)};
+}
 
 InputBox::InputBox(const string& field_, const string& response_, const string& placeholder_)
     : Interface(TermSetups::fullscreen_with_cursor),

@@ -6,6 +6,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/box.hpp"
 #include "widgets/input.hpp"
 #include "widgets/text.hpp"
@@ -26,12 +27,16 @@ class InputBox : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;      // "header", "box"
-  static Text control_strip;   // the hint line
+  static StyleMap& styles;     // "header", "box"
+  static Text& control_strip;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<InputBox>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   void erase_last();
   void append(const std::string& character);
@@ -46,5 +51,9 @@ class InputBox : public Interface {
   uint32_t box_height = 0;
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<InputBox> input_box_statics;
+}  // namespace
 
 }  // namespace vexilo

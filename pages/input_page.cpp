@@ -22,12 +22,17 @@ uint32_t box_width(size_t label_bytes) {
 
 }  // namespace
 
-StyleMap InputPage::styles({
-    {"header", Style(Color(212), std::nullopt, {SGR::Bold})},
-    {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
-});
+constinit Slot<page::Statics> InputPage::statics;
+constinit StyleMap& InputPage::styles = statics.value.styles;
+constinit Text& InputPage::control_strip = statics.value.hint;
 
-Text InputPage::control_strip(string("[ESC] close  [\u21b5] close"), Styles::faint, 0, 0);
+page::Statics InputPage::make_statics() {
+  return {StyleMap({
+              {"header", Style(Color(212), std::nullopt, {SGR::Bold})},
+              {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
+          }),
+          Text(string("[ESC] close  [\u21b5] close"), Styles::faint, 0, 0)};
+}
 
 InputPage::InputPage(const string& title_, const strings& fields_, const strings& responses_,
                      uint32_t separation)

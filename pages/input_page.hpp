@@ -8,6 +8,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo {
@@ -27,12 +28,16 @@ class InputPage : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;     // "header", "focus"
-  static Text control_strip;  // the hint line
+  static StyleMap& styles;     // "header", "focus"
+  static Text& control_strip;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<InputPage>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   bool has_focus() const;            // the focused field exists (a form may have none)
   bool in_view(uint32_t i) const;    // field i has a line in this frame
@@ -56,5 +61,9 @@ class InputPage : public Interface {
   uint32_t vertical_margin = 5;  // the fields get H - 5 rows; title and hint W - 5 columns
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<InputPage> input_page_statics;
+}  // namespace
 
 }  // namespace vexilo

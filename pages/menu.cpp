@@ -6,14 +6,18 @@
 
 namespace vexilo {
 
-StyleMap Menu::styles({
-    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-    {"focus", Style(Color(57), std::nullopt)},
-    {"blur", Styles::none},
-});
+constinit Slot<page::Statics> Menu::statics;
+constinit StyleMap& Menu::styles = statics.value.styles;
+constinit Text& Menu::control_banner = statics.value.hint;
 
-Text Menu::control_banner(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"),
-                          Styles::faint, 0, 0);
+page::Statics Menu::make_statics() {
+  return {StyleMap({
+              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+              {"focus", Style(Color(57), std::nullopt)},
+              {"blur", Styles::none},
+          }),
+          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"), Styles::faint, 0, 0)};
+}
 
 Menu::Menu(const string& title_, const strings& elements_, uint32_t separation)
     : Interface(TermSetups::fullscreen),

@@ -7,6 +7,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/list.hpp"
 #include "widgets/padded_text.hpp"
 #include "widgets/text.hpp"
@@ -27,12 +28,16 @@ class Menu : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;        // "header", "focus", "blur"
-  static Text control_banner;    // the hint line
+  static StyleMap& styles;      // "header", "focus", "blur"
+  static Text& control_banner;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<Menu>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   string title;
   strings elements;  // shared with the caller and with `list`
@@ -43,5 +48,9 @@ class Menu : public Interface {
   uint32_t horizontal_margin = 4;  // and W - 4 columns
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<Menu> menu_statics;
+}  // namespace
 
 }  // namespace vexilo

@@ -26,7 +26,6 @@ bool plain_wheel(const std::string& token, EventType direction) {
 
 std::string next_token(Interface& p) {
   std::string token = terminal.read();
-  // read() returns "" for ever once stdin is closed; end the page instead of spinning.
   if (token.empty() && terminal.input_ended()) p.state = Interface::EXIT;
   return token;
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/signal_guard.hpp"
 #include "core/size.hpp"
 #include "core/string.hpp"
 #include "core/terminal.hpp"
@@ -31,26 +32,38 @@ inline uint32_t centred(uint32_t room, uint32_t size) {
 
 // The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
 // and one input per pass, while `running(state)` holds; then the terminal back to line mode.
+// The signal guard spans the whole page, from before configure() to after reset(); after a
+// stop and a continue the next pass draws a whole frame. An error leaves at once, the
+// terminal still in the page's mode, but without the frame it interrupted: half a frame must
+// not reach the screen with whatever the caller flushes next.
 template <class Page>
 void run(Page& p, bool (*running)(Interface::State)) {
+  const SignalGuard signals(p.setup);
   p.setup.configure();
   p.state = Interface::CONTINUE;
   p.redraw = true;
-  do {
-    if (p.redraw) {
-      p.display();
-      p.redraw = false;
-    }
-    p.process_input();
-  } while (running(p.state));
+  try {
+    do {
+      if (SignalGuard::continued()) p.redraw = true;
+      if (p.redraw) {
+        p.display();
+        p.redraw = false;
+      }
+      p.process_input();
+    } while (running(p.state));
+  } catch (...) {
+    terminal.discard();
+    throw;
+  }
   p.setup.reset();
 }
 
 inline bool until_closed(Interface::State s) { return s == Interface::CONTINUE; }
 inline bool until_exit(Interface::State s) { return s != Interface::EXIT; }
 
-// One token from the terminal. Once standard input has ended no token will ever come, so the
-// page is closed as ESC would close it instead of spinning on empty reads.
+// One token from the terminal. A read that found the end of input brings no token, nor would
+// the next, so the page is closed as ESC would close it instead of spinning on empty reads. A
+// read that was only interrupted, or found nothing yet, keeps the page open.
 std::string next_token(Interface& p);
 
 // Clears screen and scroll-back into the frame buffer, so the user never sees a blank screen

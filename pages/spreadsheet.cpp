@@ -8,12 +8,16 @@
 
 namespace vexilo {
 
-StyleMap Spreadsheet::styles({
-    {"all", Style(Colors::White, Color(57), {SGR::Bold})},
-});
+constinit Slot<page::Statics> Spreadsheet::statics;
+constinit StyleMap& Spreadsheet::styles = statics.value.styles;
+constinit Text& Spreadsheet::control_strip = statics.value.hint;
 
-Text Spreadsheet::control_strip(string("[ESC] close  [\u2191/\u2193] scroll"), Styles::faint, 0,
-                                0);
+page::Statics Spreadsheet::make_statics() {
+  return {StyleMap({
+              {"all", Style(Colors::White, Color(57), {SGR::Bold})},
+          }),
+          Text(string("[ESC] close  [\u2191/\u2193] scroll"), Styles::faint, 0, 0)};
+}
 
 Spreadsheet::Spreadsheet(const string& title_, const strings& cols,
                          const std::vector<strings>& data)

@@ -8,6 +8,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/padded_text.hpp"
 #include "widgets/table.hpp"
 #include "widgets/text.hpp"
@@ -27,12 +28,16 @@ class Spreadsheet : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;     // "all"
-  static Text control_strip;  // the hint line
+  static StyleMap& styles;     // "all"
+  static Text& control_strip;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<Spreadsheet>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   string title;
   PaddedText title_text;
@@ -41,5 +46,9 @@ class Spreadsheet : public Interface {
   uint32_t horizontal_margin = 2;  // and at most W - 2 columns
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<Spreadsheet> spreadsheet_statics;
+}  // namespace
 
 }  // namespace vexilo

@@ -19,12 +19,17 @@ std::string line_number(int64_t n) {
 
 }  // namespace
 
-StyleMap TextEditor::styles({
-    {"title", Style(std::nullopt, Colors::Lavender, {SGR::Bold})},
-});
+constinit Slot<page::Statics> TextEditor::statics;
+constinit StyleMap& TextEditor::styles = statics.value.styles;
+constinit Text& TextEditor::control_strip = statics.value.hint;
 
-Text TextEditor::control_strip(string("[ESC] close  [\u2191/\u2193/\u2190/\u2192] reposition"),
-                               Styles::faint, 0, 0);
+page::Statics TextEditor::make_statics() {
+  return {StyleMap({
+              {"title", Style(std::nullopt, Colors::Lavender, {SGR::Bold})},
+          }),
+          Text(string("[ESC] close  [\u2191/\u2193/\u2190/\u2192] reposition"), Styles::faint,
+               0, 0)};
+}
 
 TextEditor::TextEditor(const string& title_, const string& content_)
     : Interface(TermSetups::fullscreen),

@@ -6,6 +6,7 @@
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
+#include "pages/page_statics.hpp"
 #include "widgets/padded_text.hpp"
 #include "widgets/pager.hpp"
 #include "widgets/text.hpp"
@@ -25,12 +26,16 @@ class TextEditor : public Interface {
   void process_input();
   void update_size();
 
-  static StyleMap styles;      // "title"
-  static Text control_strip;   // the hint line
+  static StyleMap& styles;     // "title"
+  static Text& control_strip;  // the hint line
 
  private:
   template <class Page>
   friend void page::run(Page&, bool (*)(Interface::State));
+  friend class page::StaticsGuard<TextEditor>;
+
+  static Slot<page::Statics> statics;  // where `styles` and the hint line live
+  static page::Statics make_statics();
 
   void write_line_numbers() const;
 
@@ -43,5 +48,9 @@ class TextEditor : public Interface {
   uint32_t horizontal_margin = 5;  // and W - 5 columns, right of the numbers
   bool redraw = false;
 };
+
+namespace {
+const page::StaticsGuard<TextEditor> text_editor_statics;
+}  // namespace
 
 }  // namespace vexilo

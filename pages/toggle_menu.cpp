@@ -6,14 +6,18 @@
 
 namespace vexilo {
 
-StyleMap ToggleMenu::styles({
-    {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-    {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
-    {"blur", Styles::none},
-});
+constinit Slot<page::Statics> ToggleMenu::statics;
+constinit StyleMap& ToggleMenu::styles = statics.value.styles;
+constinit Text& ToggleMenu::control_banner = statics.value.hint;
 
-Text ToggleMenu::control_banner(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] toggle"),
-                                Styles::faint, 0, 0);
+page::Statics ToggleMenu::make_statics() {
+  return {StyleMap({
+              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
+              {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
+              {"blur", Styles::none},
+          }),
+          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] toggle"), Styles::faint, 0, 0)};
+}
 
 ToggleMenu::ToggleMenu(const string& title_, const strings& elements_, uint32_t separation)
     : Interface(TermSetups::fullscreen),

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the two ways vexilo reaches other people, end to end, in a temporary folder:
-#   1. the C++ library installed into a prefix, and the consumer in tests/consumer built
-#      against it with find_package, then built again with add_subdirectory of this tree;
+#   1. the C++ library installed into a prefix, and the consumer programs in tests/consumer
+#      built against it with find_package, then built again with add_subdirectory of this tree;
 #   2. `pip install .` of the rodaruva module into a target folder, then imported from there.
 # Exits non-zero at the first failure, with the end of that step's log.
 #
@@ -89,6 +89,17 @@ run_consumer() {
     { echo "the output lacks the box corner, the text or the menu line"; return 1; }
 }
 
+# Each page class built and drawn at namespace scope of a program's own file, before main:
+# every program of tests/consumer/namespace_scope runs and prints its class's hint line.
+run_namespace_scope() {
+  local source program failed=0
+  for source in "$ROOT"/tests/consumer/namespace_scope/*.cpp; do
+    program=$1/namespace_scope_$(basename "$source" .cpp)
+    "$program" >/dev/null || { echo "${program##*/} exited with $?"; failed=1; }
+  done
+  return "$failed"
+}
+
 # The consumer found the prefix's package, not one installed elsewhere on this machine.
 found_in_prefix() {
   local dir
@@ -102,6 +113,7 @@ step "configure consumer (find_package)" cmake -S "$ROOT/tests/consumer" \
 step "package found in the prefix" found_in_prefix
 step "build consumer (find_package)" cmake --build "$WORK/consumer-installed"
 step "run consumer (find_package)" run_consumer "$WORK/consumer-installed"
+step "pages at namespace scope (find_package)" run_namespace_scope "$WORK/consumer-installed"
 
 # Built inside another project, the library brings neither the module, nor the tests, nor the
 # examples, nor install rules of its own.
@@ -120,6 +132,7 @@ step "configure consumer (add_subdirectory)" cmake -S "$ROOT/tests/consumer" \
   -B "$WORK/consumer-subdir" "${GENERATOR[@]}" -DVEXILO_SOURCE_DIR="$ROOT"
 step "build consumer (add_subdirectory)" cmake --build "$WORK/consumer-subdir"
 step "run consumer (add_subdirectory)" run_consumer "$WORK/consumer-subdir"
+step "pages at namespace scope (add_subdirectory)" run_namespace_scope "$WORK/consumer-subdir"
 step "no module, tests or install rules (add_subdirectory)" nothing_extra
 
 # ------------------------------------------------------------------ the Python module

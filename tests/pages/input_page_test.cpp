@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "core/term_setup.hpp"
+#include "core/terminal.hpp"
 #include "support/child.hpp"
+#include "support/pty_child.hpp"
 
 namespace {
 
@@ -52,6 +56,30 @@ TEST(InputPage, AFormWithoutFieldsTouchesNoResponse) {
   child.close_input();
   child.read_all();
   EXPECT_EQ(child.wait(), 0);
+}
+
+// An error inside show() leaves the page without the frame it was building: what the caller
+// flushes next is its own output alone, not half a frame that clears the screen and the
+// scroll-back and writes the page's title there.
+TEST(InputPage, AnErrorDropsTheHalfBuiltFrame) {
+  support::PtyChild child = support::PtyChild::fork(40, 12, [] {
+    InputPage page(string("Sign up"), strings({"a", "b"}), strings({"x"}), 0);
+    try {
+      page.show();
+      return 1;
+    } catch (const std::out_of_range&) {
+    }
+    vexilo::TermSetup().reset();
+    vexilo::terminal.write("after");
+    vexilo::terminal.flush();
+    return 0;
+  });
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_TRUE(child.wait_for("after"));
+  EXPECT_EQ(child.since_last_page(),
+            "\x1b[?1049h\x1b[?1003h\x1b[?1006h"  // the page's mode, then no frame
+            "\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l"
+            "after");
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ def terminal_mode():
 """
 
 
+# Child code that leaves standard input answering reads at once when no byte waits: neither is
+# an end of input.
+STDIN_THAT_DOES_NOT_WAIT = {
+    "non-blocking": "os.dup2(os.open(os.ttyname(0), os.O_RDONLY | os.O_NONBLOCK | os.O_NOCTTY), 0)",
+    "minimum of 0 bytes": (
+        "attributes = termios.tcgetattr(0)\n"
+        "attributes[6][termios.VMIN], attributes[6][termios.VTIME] = 0, 0\n"
+        "termios.tcsetattr(0, termios.TCSANOW, attributes)"
+    ),
+}
+
+
 class PageError(AssertionError):
     pass
 
@@ -141,6 +153,9 @@ class PageSession:
     rows: int = 24
     env: dict = field(default_factory=dict)
     transcript: bytearray = field(default_factory=bytearray)
+    # The child leads a session of its own. Without one it gets a process group of its own in
+    # ours, which is not orphaned, so that a SIGTSTP really stops it.
+    own_session: bool = True
 
     def __post_init__(self) -> None:
         self.screen = pyte.Screen(self.cols, self.rows)
@@ -170,7 +185,8 @@ class PageSession:
             stderr=subprocess.PIPE,
             pass_fds=(result_w,),
             env=env,
-            start_new_session=True,
+            start_new_session=self.own_session,
+            process_group=None if self.own_session else 0,
         )
         os.close(result_w)
         os.set_blocking(self.master, False)
@@ -198,6 +214,11 @@ class PageSession:
             self.wait_idle()
         return len(self.transcript) - before
 
+    def write(self, data: bytes) -> None:
+        """Writes bytes in one write, without waiting for the page to take them: for a page
+        that waits for input in poll() rather than in read(), which wait_idle cannot see."""
+        os.write(self.master, data)
+
     def close_input(self) -> None:
         """Standard input ends: the child's next read fails as on a hung-up terminal."""
         os.close(self.master)
@@ -218,6 +239,27 @@ class PageSession:
                     return
             time.sleep(0.002)
         self._fail("the page did not come back to waiting for input")
+
+    def wait_output(self, data: bytes, start: int = 0) -> None:
+        """Until the transcript holds `data` from byte `start` on. What the child wrote
+        reaches this side a moment later, even after the child has stopped or ended."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if self.transcript.find(data, start) >= 0:
+                return
+            time.sleep(0.002)
+        self._fail(f"the page did not write {data!r}")
+
+    def wait_frames(self, n: int) -> None:
+        """Until the page has drawn n frames."""
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if self.frames() >= n or self.proc.poll() is not None:
+                return
+            time.sleep(0.002)
+        self._fail(f"the page did not draw {n} frames")
 
     def _wait_consumed(self, total: int) -> None:
         # Bytes written to the master reach the child's side asynchronously, so an empty input

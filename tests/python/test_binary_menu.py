@@ -1,10 +1,16 @@
 """The yes/no menu as a user meets it, in an 80x24 pseudo-terminal unless a test says
 otherwise."""
 
+import os
+import subprocess
+import sys
+
 import pytest
 
 import rodaruva
-from pty_screen import ENTER, ESC, LEFT, RIGHT, TAB, PageSession, press, release, run_page
+from pty_screen import (
+    ENTER, ESC, LEFT, RIGHT, STDIN_THAT_DOES_NOT_WAIT, TAB, PageSession, press, release, run_page,
+)
 
 HINT = "[\u2190/\u2192] move [\u21b5] select"
 FOCUS_BG, BLUR_BG = "ffafff", "444444"  # palette 219 and 238
@@ -161,17 +167,41 @@ report(page.show())
     assert s.text_at(14, 31, 8) == "  Sure  "
 
 
+# A dropped connection must not confirm anything: the answer is no wherever the focus stands.
 @pytest.mark.parametrize(
-    "keys, answer",
-    [([], True), ([RIGHT], False), ([RIGHT, press(35, 14)], False)],
-    ids=["at once", "after a move", "between press and release"],
+    "keys",
+    [[], [RIGHT], [RIGHT, LEFT], [press(35, 14)], [RIGHT, press(35, 14)]],
+    ids=["at once", "focus on no", "focus back on yes", "between press and release",
+         "after a move, between press and release"],
 )
-def test_end_of_input_returns_the_focused_answer(keys, answer):
+def test_a_hang_up_answers_no(keys):
     with PageSession(question()) as s:
         s.wait_idle()
         s.send(*keys)
         s.close_input()
-        assert s.result()["answer"] is answer
+        assert s.result()["answer"] is False
+
+
+def test_standard_input_from_dev_null_answers_no():
+    source = f"""
+import sys
+sys.path.insert(0, {os.environ.get("VEXILO_MODULE_DIR", "")!r})
+import rodaruva
+sys.stderr.write(repr(rodaruva.BinaryMenu("Delete everything?", "", "Yes", "No").show()))
+"""
+    run = subprocess.run([sys.executable, "-c", source], stdin=subprocess.DEVNULL,
+                         capture_output=True, timeout=30)
+    assert (run.returncode, run.stderr) == (0, b"False")
+
+
+@pytest.mark.parametrize("setting", STDIN_THAT_DOES_NOT_WAIT)
+def test_a_read_that_does_not_wait_is_not_an_answer(setting):
+    with PageSession(question(before=STDIN_THAT_DOES_NOT_WAIT[setting])) as s:
+        s.wait_frames(1)
+        s.write(RIGHT)
+        s.wait_frames(2)
+        s.write(ENTER)
+        assert s.result()["answer"] is False
 
 
 def test_narrow_window_keeps_the_buttons_apart_and_clickable():

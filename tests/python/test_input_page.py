@@ -202,19 +202,23 @@ def test_a_form_without_fields_edits_nothing():
 
 
 def test_a_field_without_a_response_raises_index_error_and_restores_the_terminal():
+    # Drawing the second field's line raises after the title is written. The frame it
+    # interrupted must not reach the screen with what the caller flushes next.
     body = """
 page = InputPage("t", strings(["a", "b"]), strings(["only one"]))
 try:
     page.show()
 except IndexError as e:
+    rodaruva.globals.terminal.write("after")
+    rodaruva.globals.terminal.flush()
     report({"error": str(e), "mode": terminal_mode()})
 """
     with PageSession(body) as s:
         got = s.result()
         assert got["mode"] == {"icanon": True, "echo": True}
         tail = bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
-        for off in (b"\x1b[?1049l", b"\x1b[?25h", b"\x1b[?1003l\x1b[?1006l"):
-            assert off in tail
+        assert tail == (b"\x1b[?1049h\x1b[?1003h\x1b[?1006h"  # the page's mode, then no frame
+                        b"\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l" b"after")
 
 
 def test_five_rows_show_title_and_hint_only():
@@ -250,3 +254,4 @@ def test_python_surface():
     assert rodaruva.InputPage.show.__doc__.strip().endswith("Show the input page")
     rodaruva.InputPage(title=rodaruva.string("t"), fields=rodaruva.strings(),
                        responses=rodaruva.strings(), line_seperation=2)
+

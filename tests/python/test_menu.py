@@ -4,7 +4,8 @@ import pytest
 
 import rodaruva
 from pty_screen import (
-    DOWN, ENTER, ESC, SHIFT_DOWN, SHIFT_UP, TAB, UP, PageSession, run_page, wheel_down, wheel_up,
+    DOWN, ENTER, ESC, SHIFT_DOWN, SHIFT_UP, STDIN_THAT_DOES_NOT_WAIT, TAB, UP, PageSession,
+    run_page, wheel_down, wheel_up,
 )
 
 HINT = "[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"
@@ -101,6 +102,17 @@ def test_end_of_input_closes_the_page():
         s.send(DOWN)
         s.close_input()
         assert s.result()["result"] == -1
+
+
+@pytest.mark.parametrize("setting", STDIN_THAT_DOES_NOT_WAIT)
+def test_a_read_that_does_not_wait_is_not_the_end_of_input(setting):
+    # The keys come only once the page has drawn, so its first read finds nothing waiting.
+    with PageSession(menu(after=STDIN_THAT_DOES_NOT_WAIT[setting])) as s:
+        s.wait_frames(1)
+        s.write(DOWN)
+        s.wait_frames(2)
+        s.write(ENTER)
+        assert s.result()["result"] == 1
 
 
 def test_a_second_show_starts_where_the_first_ended():

@@ -1,0 +1,176 @@
+// Signals while a page shows, through a pseudo-terminal: whatever ends or stops the process
+// leaves the terminal in line mode, and a continued page draws itself again.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "pages/interface.hpp"
+#include "pages/menu.hpp"
+#include "pages/page.hpp"
+#include "support/child.hpp"
+#include "support/pty_child.hpp"
+
+namespace {
+
+using support::PtyChild;
+
+constexpr char line_mode[] = "\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l";
+constexpr char hint[] = "select";  // the menu's hint line ends its frame
+
+int show_menu() {
+  const rlimit no_core{0, 0};  // SIGQUIT's default action dumps core
+  setrlimit(RLIMIT_CORE, &no_core);
+  return 10 + vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
+}
+
+bool ends_in_line_mode(const std::string& bytes) {
+  return bytes.size() >= sizeof line_mode - 1 &&
+         bytes.compare(bytes.size() - (sizeof line_mode - 1), std::string::npos, line_mode) == 0;
+}
+
+struct Ending {
+  const char* name;
+  int number;
+};
+
+class SignalsThatEnd : public testing::TestWithParam<Ending> {};
+
+// The process still ends by the signal, so its exit status names it.
+TEST_P(SignalsThatEnd, LeaveTheTerminalInLineMode) {
+  PtyChild child = PtyChild::fork(40, 12, show_menu);
+  ASSERT_TRUE(child.wait_for(hint));
+  child.signal(GetParam().number);
+  EXPECT_EQ(child.wait(), 128 + GetParam().number);
+  EXPECT_TRUE(child.in_line_mode());
+  EXPECT_TRUE(child.wait_for(line_mode) && ends_in_line_mode(child.since_last_page()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SignalsThatEnd,
+                         testing::Values(Ending{"Term", SIGTERM}, Ending{"Hangup", SIGHUP},
+                                         Ending{"Interrupt", SIGINT}, Ending{"Quit", SIGQUIT}),
+                         [](const testing::TestParamInfo<Ending>& p) { return p.param.name; });
+
+struct Showing {
+  const char* name;
+  bool on_another_thread;  // the signals land on the main thread, which only waits
+};
+
+class StopAndContinue : public testing::TestWithParam<Showing> {};
+
+TEST_P(StopAndContinue, LineModeWhileStoppedThenTheWholePageAgain) {
+  const bool threaded = GetParam().on_another_thread;
+  PtyChild child = PtyChild::fork(40, 12, [threaded] {
+    if (!threaded) return show_menu();
+    int status = 0;
+    std::thread([&] { status = show_menu(); }).join();
+    return status;
+  });
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  child.signal(SIGTSTP);
+  ASSERT_TRUE(child.wait_stopped());
+  EXPECT_TRUE(child.in_line_mode());
+  EXPECT_TRUE(child.wait_for(line_mode) && ends_in_line_mode(child.since_last_page()));
+
+  child.signal(SIGCONT);
+  // The page's mode, then a whole frame, before any key.
+  EXPECT_TRUE(child.wait_for("\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h"));
+  EXPECT_TRUE(child.wait_for("\x1b[2J\x1b[3J"));
+  EXPECT_TRUE(child.wait_for(hint) && child.wait_reading());
+  EXPECT_FALSE(child.in_line_mode());
+  child.write("\x1b[B");
+  child.write("\n");
+  EXPECT_EQ(child.wait(), 11);  // the second entry
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinue,
+                         testing::Values(Showing{"OnTheMainThread", false},
+                                         Showing{"OnAnotherThread", true}),
+                         [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
+
+void own_handler(int) { _exit(42); }
+
+TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
+  PtyChild child = PtyChild::fork(40, 12, [] {
+    signal(SIGTERM, own_handler);
+    return show_menu();
+  });
+  ASSERT_TRUE(child.wait_for(hint));
+  child.signal(SIGTERM);
+  EXPECT_EQ(child.wait(), 42);
+  EXPECT_FALSE(child.in_line_mode());  // the library touched nothing
+  EXPECT_EQ(child.since_last_page().find(line_mode), std::string::npos);
+}
+
+// Who holds each of SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP and SIGCONT: d the default, i
+// ignored, o the program's own handler, L the library.
+std::string dispositions() {
+  std::string held;
+  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT}) {
+    struct sigaction now {};
+    sigaction(number, nullptr, &now);
+    held += now.sa_handler == SIG_DFL   ? 'd'
+            : now.sa_handler == SIG_IGN ? 'i'
+            : now.sa_handler == own_handler ? 'o'
+                                            : 'L';
+  }
+  return held;
+}
+
+// A page of its own that notes the dispositions while it shows, and shows another page inside
+// its own when it has one.
+struct Noting : vexilo::Interface {
+  Noting(std::string& notes_, Noting* inner_)
+      : Interface(vexilo::TermSetups::fullscreen), notes(notes_), inner(inner_) {}
+  void display() {}
+  void process_input() {
+    notes += dispositions() + ' ';
+    if (inner != nullptr) {
+      vexilo::page::run(*inner, vexilo::page::until_closed);
+      notes += dispositions() + ' ';
+    }
+    state = EXIT;
+  }
+  std::string& notes;
+  Noting* inner;
+  bool redraw = false;
+};
+
+// Nested pages and pages one after another: the handlers stand while any page shows, and
+// what they replaced comes back exactly, flags and mask of a handler of the program's own
+// included, once the last page has gone.
+TEST(Signals, DispositionsComeBackExactlyAfterNestedAndSuccessivePages) {
+  support::Child child = support::Child::fork([] {
+    signal(SIGINT, SIG_IGN);
+    struct sigaction quit {};
+    quit.sa_handler = own_handler;
+    sigemptyset(&quit.sa_mask);
+    sigaddset(&quit.sa_mask, SIGUSR1);
+    quit.sa_flags = SA_RESTART;
+    sigaction(SIGQUIT, &quit, nullptr);
+    sigaction(SIGQUIT, nullptr, &quit);  // as the system keeps it
+
+    std::string notes = dispositions() + ' ';
+    Noting inner(notes, nullptr);
+    Noting outer(notes, &inner);
+    vexilo::page::run(outer, vexilo::page::until_closed);
+    notes += dispositions() + ' ';
+    vexilo::page::run(inner, vexilo::page::until_closed);
+    notes += dispositions();
+
+    struct sigaction after {};
+    sigaction(SIGQUIT, nullptr, &after);
+    const bool same_quit = after.sa_flags == quit.sa_flags && sigismember(&after.sa_mask, SIGUSR1);
+    if (notes == "ddiodd LLioLL LLioLL LLioLL ddiodd LLioLL ddiodd" && same_quit) return 0;
+    std::fprintf(stderr, "dispositions: %s, SIGQUIT kept: %d\n", notes.c_str(), same_quit);
+    return 1;
+  });
+  child.close_input();
+  child.read_all();
+  EXPECT_EQ(child.wait(), 0);
+}
+
+}  // namespace

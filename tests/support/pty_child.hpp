@@ -1,0 +1,190 @@
+#pragma once
+
+// A child process on a pseudo-terminal of a set size, for what needs a real terminal: the
+// window size, the terminal's mode, and signals. The test writes keys to the terminal and
+// reads back every byte the child drew. The child runs in a process group of its own in this
+// session: it has no controlling terminal (nothing the test does to the terminal signals
+// it), and its group is not orphaned, so a SIGTSTP really stops it. The test keeps the
+// terminal's child side open as well, to read its mode and so that the child's exit never
+// hangs it up under unread output. Every wait has a deadline, and a child still running at
+// the end is killed.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/child.hpp"
+
+namespace support {
+
+class PtyChild {
+ public:
+  // Runs `body` in a forked copy of this process; its return value is the exit status.
+  static PtyChild fork(uint16_t cols, uint16_t rows, const std::function<int()>& body) {
+    PtyChild c;
+    c.master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (c.master < 0 || grantpt(c.master) != 0 || unlockpt(c.master) != 0) std::abort();
+    c.slave = open(ptsname(c.master), O_RDWR | O_NOCTTY);
+    const winsize size{rows, cols, 0, 0};
+    if (c.slave < 0 || ioctl(c.slave, TIOCSWINSZ, &size) != 0) std::abort();
+    std::fflush(nullptr);
+    c.pid = ::fork();
+    if (c.pid == 0) {
+      setpgid(0, 0);
+      dup2(c.slave, STDIN_FILENO);
+      dup2(c.slave, STDOUT_FILENO);
+      ::close(c.master);
+      ::close(c.slave);
+      const int status = body();
+      std::fflush(stdout);
+      std::_Exit(status);
+    }
+    fcntl(c.master, F_SETFD, FD_CLOEXEC);
+    fcntl(c.slave, F_SETFD, FD_CLOEXEC);
+    return c;
+  }
+
+  PtyChild(PtyChild&& other) noexcept { *this = std::move(other); }
+  PtyChild& operator=(PtyChild&& other) noexcept {
+    std::swap(pid, other.pid);
+    std::swap(master, other.master);
+    std::swap(slave, other.slave);
+    std::swap(output_, other.output_);
+    std::swap(mark, other.mark);
+    return *this;
+  }
+  ~PtyChild() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (master >= 0) ::close(master);
+    if (slave >= 0) ::close(slave);
+  }
+
+  void write(std::string_view bytes) const {
+    if (::write(master, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+      std::abort();
+  }
+  void signal(int number) const { kill(pid, number); }
+
+  // Until `text` has come after everything an earlier wait_for() matched; false at the
+  // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
+  // wrote reaches this side a moment later, even after the child has stopped or ended, so a
+  // test waits for the bytes it expects last before it looks at the output.
+  bool wait_for(std::string_view text) {
+    return until([&] {
+      const size_t at = output_.find(text, mark);
+      if (at == std::string::npos) return false;
+      mark = at + text.size();
+      return true;
+    });
+  }
+
+  // Until a thread of the child sleeps in a read of standard input: the page waits for a key,
+  // its frame drawn. Seen in Linux's /proc; false at the deadline.
+  bool wait_reading() {
+    return until([&] { return reading_input(); });
+  }
+
+  // Until the child has stopped; false at the deadline.
+  bool wait_stopped() {
+    return until([&] {
+      int status = 0;
+      return waitpid(pid, &status, WNOHANG | WUNTRACED) == pid && WIFSTOPPED(status);
+    });
+  }
+
+  // The exit status, 128 + the signal's number when a signal ended the child, or -1 when it
+  // did not end by the deadline (it is killed).
+  int wait() {
+    int status = 0;
+    if (!until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) return -1;
+    pid = -1;
+    drain();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  const std::string& output() const { return output_; }
+  // The bytes since the last time the child entered the alternate screen.
+  std::string since_last_page() const {
+    const size_t at = output_.rfind("\x1b[?1049h");
+    return at == std::string::npos ? output_ : output_.substr(at);
+  }
+
+  termios mode() const {
+    termios t{};
+    tcgetattr(slave, &t);
+    return t;
+  }
+  // ICANON and ECHO both set: line mode.
+  bool in_line_mode() const {
+    const termios t = mode();
+    return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
+  }
+
+ private:
+  PtyChild() = default;
+
+  template <class Done>
+  bool until(const Done& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadline_ms);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, 1) > 0) drain();
+    }
+    return true;
+  }
+
+  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
+  // call's first argument, here the descriptor.
+  bool reading_input() const {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) return false;
+    bool reading = false;
+    while (const dirent* task = readdir(dir)) {
+      if (task->d_name[0] == '.') continue;
+      std::ifstream call(tasks + "/" + task->d_name + "/syscall");
+      std::string number, descriptor;
+      call >> number >> descriptor;
+      reading = reading || (number == std::to_string(SYS_read) && descriptor == "0x0");
+    }
+    closedir(dir);
+    return reading;
+  }
+
+  void drain() {
+    char chunk[4096];
+    pollfd p{master, POLLIN, 0};
+    while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0) {
+      const ssize_t n = ::read(master, chunk, sizeof chunk);
+      if (n <= 0) return;
+      output_.append(chunk, static_cast<size_t>(n));
+    }
+  }
+
+  pid_t pid = -1;
+  int master = -1;
+  int slave = -1;
+  std::string output_;
+  size_t mark = 0;
+};
+
+}  // namespace support
