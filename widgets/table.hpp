@@ -60,7 +60,9 @@ class Table {
  private:
   void adopt(const TableStyle& style);
   std::string header() const;
-  std::string row_piece(uint64_t t) const;
+  struct RowMoves;
+  RowMoves row_moves() const;
+  void append_row(std::string& out, uint64_t t, const RowMoves& moves) const;
 
   std::vector<Column> columns;
   std::vector<Row> rows;
