@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/bytes16.hpp"
 #include "core/constants.hpp"
 #include "core/terminal.hpp"
 
@@ -77,17 +78,33 @@ Mark choose_cut(const Scan& scan, size_t size) {
   return scan.space.at != none ? scan.space : scan.limit;
 }
 
-// Whether the n bytes at p hold an escape or a byte above 0x7F: where neither occurs, every
-// byte is one visible character. One pass without branches, which the compiler vectorises.
-bool has_special(const char* p, size_t n) {
-  unsigned char high = 0;
-  unsigned char escape = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(p[i]);
-    high |= c;
-    escape |= static_cast<unsigned char>(c == 0x1b);
+// What the walk over a row would meet first among its first `window` bytes: the first newline
+// (`none` when there is none), and whether an escape or a byte above 0x7F comes before it, so
+// that byte counts may differ from visible counts. Sixteen bytes at a time, never more than one
+// block past the newline.
+struct Survey {
+  size_t newline = none;
+  bool special = false;
+};
+
+Survey survey(const char* p, size_t window) {
+  Bytes16 special{};
+  size_t i = 0;
+  for (; i + bytes16 <= window; i += bytes16) {
+    const Bytes16 v = load16(p + i);
+    if (any_set(v == '\n')) break;
+    special |= (v < 0) | (v == '\x1b');
   }
-  return (high & 0x80) != 0 || escape != 0;
+  Survey found{none, any_set(special)};
+  for (; i < window; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c == '\n') {
+      found.newline = i;
+      break;
+    }
+    found.special |= c >= 0x80 || c == 0x1b;
+  }
+  return found;
 }
 
 // Index of the last space among the n bytes at p, or `none`.
@@ -104,17 +121,14 @@ size_t last_space(const char* p, size_t n) {
 }
 
 // The cut of a row whose bytes up to its first newline, or up to the (w+1)-th byte, are plain
-// ASCII: there byte counts are visible counts, so the memchr family finds the cut without a
-// walk over the bytes. False, with `cut` untouched, for any other row. Reads no further than
+// ASCII: there byte counts are visible counts, so the cut is found by block scans instead of a
+// walk over the bytes. False, with `cut` untouched, for any other row. Reads hardly further than
 // the walk would, so a text of many short lines costs no more than its length.
 bool plain_cut(std::string_view s, size_t w, Mark& cut) {
-  const size_t window = std::min(s.size(), w + 1);
-  const void* found = std::memchr(s.data(), '\n', window);
-  const size_t newline = found ? static_cast<size_t>(static_cast<const char*>(found) - s.data())
-                               : none;
-  if (has_special(s.data(), std::min(window, newline))) return false;
-  if (newline != none) {
-    cut = {newline, newline};
+  const Survey found = survey(s.data(), std::min(s.size(), w + 1));
+  if (found.special) return false;
+  if (found.newline != none) {
+    cut = {found.newline, found.newline};
   } else if (s.size() <= w) {
     cut = {s.size(), s.size()};
   } else {
