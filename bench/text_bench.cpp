@@ -85,10 +85,21 @@ void BM_PagerRender_80Columns(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document_text.size()));
 }
 
+// The same over mixed text (corpus.hpp): multi-byte characters and escapes on every row,
+// which the plain scans leave to the walk.
+void BM_PagerRender_80Columns_Mixed(benchmark::State& state) {
+  const std::string document_text = bench::mixed(static_cast<size_t>(state.range(0)));
+  vexilo::Pager pager(vexilo::string(document_text), vexilo::Styles::bold, columns, 24);
+  pager.cursor_down(static_cast<uint32_t>(document_text.size() / 160));
+  for (auto _ : state) benchmark::DoNotOptimize(pager.render());
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document_text.size()));
+}
+
 BENCHMARK(BM_Floor_Whole80)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_Block80)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextRender_Paragraph80x24)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextRender_WholeBlock80)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerRender_80Columns)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerRender_80Columns_Mixed)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,8 +63,8 @@ struct Line {
 // starts the next row. Escape sequences are never cut, and a space or newline inside one does
 // not break.
 //
-// It reads no further than the first newline or the (w+1)-th visible character, so breaking a
-// whole text costs time linear in its length. A width of 0 is taken as 1: every call on a
+// It reads no further than the first newline or the (w+1)-th visible character, give or take one
+// block of sixteen bytes, so breaking a whole text costs time linear in its length. A width of 0 is taken as 1: every call on a
 // non-empty `rest` consumes at least one byte.
 Line break_line(std::string_view& rest, uint32_t w);
 
