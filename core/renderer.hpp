@@ -21,6 +21,7 @@ class Renderer {
   // Writes what render() gives for a text that comes in pieces, straight onto the end of a
   // buffer: whatever the pieces, the bytes are those of render() on their concatenation. A
   // widget that builds a large output so writes it once, into one buffer it reserved itself.
+  // Until finish(), nothing but the writer appends to the buffer.
   class Writer {
    public:
     // Writes the SGR prefix, when the style adds one.

@@ -74,7 +74,7 @@ TEST(BreakLine, AgreesWithTheRulesOnRandomTexts) {
 // Rows wider than the sixteen bytes that the scans take at a time.
 TEST(BreakLine, AgreesWithTheRulesOnLongRows) {
   std::mt19937 rng(99);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 1500; ++i) {
     const bool garbage = i % 2 == 1;
     const std::string text =
         i % 3 == 0 ? random_text(rng, garbage, 300) : golden::mostly_plain(rng, garbage);

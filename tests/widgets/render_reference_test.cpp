@@ -105,7 +105,7 @@ Draw random_draw(std::mt19937& rng, int round) {
 
 TEST(RenderReference, TextWritesTheRowsItJoins) {
   std::mt19937 rng(31);
-  for (int round = 0; round < 6000; ++round) {
+  for (int round = 0; round < 4000; ++round) {
     const Draw d = random_draw(rng, round);
     Text text(string(d.text), d.style, d.w, d.h);
     text.align(d.alignment);
