@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vexilo {
 
 // Sixteen bytes at a time, for the scans that measure and break long texts. The vector type is
@@ -20,10 +24,18 @@ inline Bytes16 load16(const char* p) {
   return v;
 }
 
-inline bool any_set(Bytes16 v) {
+// Whether some lane is negative: for the masks that comparisons give (all ones or all zeros in
+// each lane), whether any lane is true. On x86 the sign bits are gathered in one instruction.
+inline bool any_negative(Bytes16 v) {
+#if defined(__SSE2__)
+  __m128i m;
+  std::memcpy(&m, &v, sizeof m);
+  return _mm_movemask_epi8(m) != 0;
+#else
   uint64_t half[2];
   std::memcpy(half, &v, sizeof half);
-  return (half[0] | half[1]) != 0;
+  return ((half[0] | half[1]) & 0x8080808080808080) != 0;
+#endif
 }
 
 // The sum of the lanes, each between 0 and 127.

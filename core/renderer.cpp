@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "core/bytes16.hpp"
+
 namespace vexilo {
 namespace {
 
@@ -65,6 +67,19 @@ bool append_prefix(std::string& out, const Style& style, ColorMode capability) {
   return params.any();
 }
 
+// Whether a row-sized piece holds no escape, looked at sixteen bytes at a time without a call
+// (the last block overlapping the one before): most rows of a text hold none. Longer pieces
+// go straight to find_reset.
+bool short_and_plain(std::string_view s) {
+  constexpr size_t short_piece = 256;
+  if (s.size() > short_piece) return false;
+  if (s.size() < bytes16) return s.find('\x1b') == std::string_view::npos;
+  Bytes16 found{};
+  for (size_t i = 0; i + bytes16 < s.size(); i += bytes16) found |= load16(s.data() + i) == '\x1b';
+  found |= load16(s.data() + s.size() - bytes16) == '\x1b';
+  return !any_negative(found);
+}
+
 // The first "\e[0m" in s from `from` on, or the length of s.
 size_t find_reset(std::string_view s, size_t from) {
   while (from < s.size()) {
@@ -91,10 +106,18 @@ Renderer::Writer::Writer(std::string& target, const Renderer& renderer, const St
 // A reset that the coming bytes complete must begin in the body's last three bytes.
 bool Renderer::Writer::reset_may_follow() const {
   const size_t body = out.size() - body_start;
+  if (body == 0) return false;
   const char* end = out.data() + out.size();
-  if (body >= 1 && end[-1] == '\x1b') return true;
-  if (body >= 2 && end[-2] == '\x1b' && end[-1] == '[') return true;
-  return body >= 3 && end[-3] == '\x1b' && end[-2] == '[' && end[-1] == '0';
+  switch (end[-1]) {
+    case '\x1b':
+      return true;
+    case '[':
+      return body >= 2 && end[-2] == '\x1b';
+    case '0':
+      return body >= 3 && end[-3] == '\x1b' && end[-2] == '[';
+    default:
+      return false;
+  }
 }
 
 void Renderer::Writer::push_checked(char c) {
@@ -111,7 +134,7 @@ void Renderer::Writer::push_checked(char c) {
 // into a reset, and only while the body ends in the start of one; past them the next reset
 // lies wholly in the piece, so the bytes up to it are copied at once.
 void Renderer::Writer::text(std::string_view piece) {
-  if (!wraps) {
+  if (!wraps || (short_and_plain(piece) && !reset_may_follow())) {
     out.append(piece);
     return;
   }
@@ -132,7 +155,9 @@ void Renderer::Writer::layout(std::string_view piece) {
   out.append(piece);
 }
 
-void Renderer::Writer::spaces(size_t count) { out.append(count, ' '); }
+void Renderer::Writer::spaces(size_t count) {
+  if (count != 0) out.append(count, ' ');
+}
 
 void Renderer::Writer::finish() {
   if (wraps) out.append(reset, reset_size);

@@ -88,14 +88,16 @@ struct Survey {
 };
 
 Survey survey(const char* p, size_t window) {
-  Bytes16 special{};
+  Bytes16 high{};  // the bytes ORed: a negative lane met a byte above 0x7F
+  Bytes16 escape{};
   size_t i = 0;
   for (; i + bytes16 <= window; i += bytes16) {
     const Bytes16 v = load16(p + i);
-    if (any_set(v == '\n')) break;
-    special |= (v < 0) | (v == '\x1b');
+    if (any_negative(v == '\n')) break;
+    high |= v;
+    escape |= v == '\x1b';
   }
-  Survey found{none, any_set(special)};
+  Survey found{none, any_negative(high) || any_negative(escape)};
   for (; i < window; ++i) {
     const auto c = static_cast<unsigned char>(p[i]);
     if (c == '\n') {
