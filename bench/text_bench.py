@@ -1,6 +1,7 @@
 """A Text of a 10 MB document rendered 20 times in a row from Python, as BM_TextRender_WholeBlock80
 renders it once from C++ (same document, same block): the time per render and the page faults
-the process takes per render, median of 5 runs."""
+the process takes per render, median of 5 runs; then the part of it that turning the result
+into a Python str takes by itself."""
 
 import resource
 import statistics
@@ -45,22 +46,33 @@ def block_rows(text):
     return min(rows, 0xFFFF)
 
 
-def main():
-    document = prose(10 << 20)
-    text = rodaruva.Text(document, rodaruva.Styles.bold, COLUMNS, block_rows(document))
-    if not text.render().startswith("\x1b[1m"):
-        sys.exit("the block is not styled; run with COLORTERM=truecolor")
+def median_per_call(call):
+    """Seconds per call and page faults per call, each the median of RUNS runs of RENDERS calls."""
     times, faults = [], []
     for _ in range(RUNS):
         before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
         start = time.perf_counter()
         for _ in range(RENDERS):
-            text.render()
+            call()
         times.append((time.perf_counter() - start) / RENDERS)
         faults.append((resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before) / RENDERS)
+    return statistics.median(times), statistics.median(faults)
+
+
+def main():
+    document = prose(10 << 20)
+    text = rodaruva.Text(document, rodaruva.Styles.bold, COLUMNS, block_rows(document))
+    rendered = text.render()
+    if not rendered.startswith("\x1b[1m"):
+        sys.exit("the block is not styled; run with COLORTERM=truecolor")
+    seconds, faults = median_per_call(text.render)
     print(f"Python Text 10 MB, {RENDERS} renders, median of {RUNS}: "
-          f"{statistics.median(times) * 1e3:.2f} ms per render, "
-          f"{statistics.median(faults):.0f} page faults per render")
+          f"{seconds * 1e3:.2f} ms per render, {faults:.0f} page faults per render")
+    # What a str result costs by itself: the same bytes decoded, as the binding does. The one
+    # ellipsis of the block makes the whole str two bytes per character.
+    raw = rendered.encode()
+    seconds, _ = median_per_call(raw.decode)
+    print(f"  of which the str of its {len(raw) / 1e6:.1f} MB alone: {seconds * 1e3:.2f} ms")
 
 
 if __name__ == "__main__":
