@@ -26,13 +26,17 @@ demo: configure
 	@python=$$($(TOOLCHAIN) --python) && [ -n "$$python" ] || exit 1; \
 	PYTHONPATH=$(CURDIR)/$(BUILD)/python "$$python" examples/gallery.py
 
-# Release build of its own, without the module or the tests; BENCH_ARGS goes to the program,
-# e.g. make bench BENCH_ARGS=--benchmark_filter=Pager
+# Release build of its own with the module, without the tests; BENCH_ARGS goes to the C++
+# program, e.g. make bench BENCH_ARGS=--benchmark_filter=Pager. The Python figure follows.
+# Both run as on a colour terminal, so styled output is what they measure.
 bench:
+	@args=$$($(TOOLCHAIN) --cmake-args) && [ -n "$$args" ] || exit 1; \
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVEXILO_BENCH=ON \
-	  -DVEXILO_PYTHON=OFF -DVEXILO_TESTS=OFF
-	cmake --build build-bench -j $(JOBS) --target vexilo_bench
-	build-bench/bench/vexilo_bench $(BENCH_ARGS)
+	  -DVEXILO_PYTHON=ON -DVEXILO_TESTS=OFF -DVEXILO_EXAMPLES=OFF $$args
+	cmake --build build-bench -j $(JOBS) --target vexilo_bench rodaruva
+	COLORTERM=truecolor build-bench/bench/vexilo_bench $(BENCH_ARGS)
+	@python=$$($(TOOLCHAIN) --python) && [ -n "$$python" ] || exit 1; \
+	COLORTERM=truecolor PYTHONPATH=$(CURDIR)/build-bench/python "$$python" bench/text_bench.py
 
 clean:
 	rm -rf $(BUILD) build-bench build-asan build-fuzz

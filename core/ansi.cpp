@@ -1,8 +1,11 @@
 #include "core/ansi.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "core/bytes16.hpp"
 
 namespace vexilo {
 namespace {
@@ -23,6 +26,27 @@ size_t sequence_end(const char* s, size_t size, size_t i) {
 
 bool starts_sequence(const char* s, size_t size, size_t i) {
   return s[i] == esc && i + 1 < size && s[i + 1] == '[';
+}
+
+// Bytes among the n at p that begin a character: all but the continuation bytes. Sixteen at a
+// time, each lane counting the continuation bytes it meets for up to 127 blocks.
+size_t count_leads(const char* p, size_t n) {
+  size_t continuation = 0;
+  size_t i = 0;
+  while (n - i >= bytes16) {
+    const size_t blocks = std::min<size_t>((n - i) / bytes16, 127);
+    Bytes16 counts{};
+    for (size_t b = 0; b < blocks; ++b, i += bytes16) counts -= load16(p + i) < -64;
+    continuation += lane_sum(counts);
+  }
+  for (; i < n; ++i) continuation += is_continuation(static_cast<unsigned char>(p[i]));
+  return n - continuation;
+}
+
+// The end of the plain run from i: the next escape, or `limit` when none comes before it.
+size_t run_end(const char* s, size_t i, size_t limit) {
+  const void* found = std::memchr(s + i, esc, limit - i);
+  return found ? static_cast<size_t>(static_cast<const char*>(found) - s) : limit;
 }
 
 std::string move(int32_t n, char final) {
@@ -83,10 +107,9 @@ size_t visible_length(const std::string& str) {
   size_t count = 0;
   size_t i = 0;
   while (i < size) {
-    // Count the plain run up to the next ESC in a tight loop the compiler can vectorise.
-    const void* found = std::memchr(s + i, esc, size - i);
-    const size_t stop = found ? static_cast<size_t>(static_cast<const char*>(found) - s) : size;
-    for (; i < stop; ++i) count += !is_continuation(static_cast<unsigned char>(s[i]));
+    const size_t stop = run_end(s, i, size);
+    count += count_leads(s + i, stop - i);
+    i = stop;
     if (i == size) break;
     if (starts_sequence(s, size, i)) {
       i = sequence_end(s, size, i);
@@ -104,7 +127,23 @@ size_t max_visible_length(const std::string& str, size_t n) {
   const size_t size = str.size();
   size_t seen = 0;
   size_t i = 0;
-  while (i < size) {
+  // A run of at most n - seen bytes holds at most that many characters, so the (n+1)-th is
+  // not in it: such runs, up to the next escape, are counted in blocks. The walk below takes
+  // the last few characters one by one.
+  while (size - i >= bytes16 && n - seen >= bytes16) {
+    const size_t stop = run_end(s, i, i + std::min(size - i, n - seen));
+    seen += count_leads(s + i, stop - i);
+    i = stop;
+    if (i == size || s[i] != esc) continue;
+    if (starts_sequence(s, size, i)) {
+      i = sequence_end(s, size, i);
+      continue;
+    }
+    if (seen == n) return i;  // a lone ESC is a character of its own
+    ++seen;
+    ++i;
+  }
+  for (; i < size;) {
     if (starts_sequence(s, size, i)) {
       i = sequence_end(s, size, i);
       continue;

@@ -94,21 +94,26 @@ void List::cursor_down(uint32_t count) {
   store(viewport_down(v, count, elements.size(), visible), cursor, offset);
 }
 
-std::string List::item_row(uint64_t i) const {
+void List::append_item(std::string& out, uint64_t i) const {
   const bool current = i == cursor;
+  Renderer::Writer styled(out, renderer, current ? focus_style_ : blur_style_);
+  styled.layout(current ? "> " : "  ");
   // Below a width of 2 the prefix alone is left: the text gets no columns.
-  const std::string text =
-      Text(elements.at(i), Styles::none, minus_or_zero(clamp_extent(width_), 2), 1).render();
-  return renderer.render((current ? "> " : "  ") + text, current ? focus_style_ : blur_style_);
+  write_block(styled, *elements.at(i), minus_or_zero(clamp_extent(width_), 2), 1,
+              Text::Alignment::LEFT);
+  styled.finish();
 }
 
 std::string List::render() {
   internal_update();
   const Viewport v{cursor, static_cast<uint64_t>(offset)};
+  const uint64_t end = end_shown(v, elements.size(), visible);
   const std::string next = after_item(width_, line_seperation_);
+  constexpr size_t styling = 32;  // a prefix and the reset
   std::string out;
-  for (uint64_t i = v.offset; i < end_shown(v, elements.size(), visible); ++i) {
-    out += item_row(i);
+  if (end > v.offset) out.reserve((end - v.offset) * (clamp_extent(width_) + next.size() + styling));
+  for (uint64_t i = v.offset; i < end; ++i) {
+    append_item(out, i);
     out += next;
   }
   return out;

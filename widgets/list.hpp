@@ -63,7 +63,7 @@ class List {
   std::string render();
 
  private:
-  std::string item_row(uint64_t i) const;
+  void append_item(std::string& out, uint64_t i) const;  // the row of item i, styled
 
   strings elements;  // shared with the caller: edits show at the next move or render
   Style focus_style_;

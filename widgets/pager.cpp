@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
-#include <vector>
 
 #include "core/size.hpp"
 #include "core/terminal.hpp"
@@ -30,26 +29,39 @@ std::string Pager::render() {
   const uint32_t w = clamp_extent(width_);
   const uint32_t h = clamp_extent(height_);
   if (w == 0 || h == 0) return {};
-  // Every row is cut to know how many there are, but only those in view are kept, so a long
-  // text costs one pass and no more memory than the window.
+  // Every row is cut to know how many there are, but only where the window starts is kept;
+  // its rows are cut once more while they are written, so a long text costs one pass and no
+  // memory beyond the output.
   const uint64_t first = static_cast<uint32_t>(cursor);
   std::string_view rest = *text;
-  std::vector<Line> window;
-  Line last;
+  std::string_view from_first;
+  std::string_view from_last;
   uint64_t count = 0;
   for (; !rest.empty(); ++count) {
-    last = break_line(rest, w);
-    if (count >= first && count - first < h) window.push_back(last);
+    if (count == first) from_first = rest;
+    from_last = rest;
+    break_line(rest, w);
   }
+  uint64_t shown = std::min<uint64_t>(count - std::min(first, count), h);
   if (first >= count) {
     cursor = count == 0 ? 0 : static_cast<int32_t>(count - 1);
-    window.assign(count == 0 ? 0 : 1, last);
+    from_first = from_last;
+    shown = count == 0 ? 0 : 1;
   }
-  std::vector<std::string> rows;
-  rows.reserve(h);
-  for (const Line& row : window) rows.push_back(align_row(row, w, alignment));
-  rows.resize(h, std::string(w, ' '));
-  return renderer.render(join_rows(rows, w), style_);
+  std::string out;
+  out.reserve(plain_block_bytes(w, h));
+  Renderer::Writer styled(out, renderer, style_);
+  const std::string between = row_separator(w);
+  for (uint32_t i = 0; i < h; ++i) {
+    if (i != 0) styled.layout(between);
+    if (i < shown) {
+      write_row(styled, break_line(from_first, w), w, alignment);
+    } else {
+      styled.spaces(w);
+    }
+  }
+  styled.finish();
+  return out;
 }
 
 }  // namespace vexilo

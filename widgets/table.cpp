@@ -114,7 +114,7 @@ std::string Table::header(const Drawn& drawn) const {
   std::string out;
   for (size_t i = 0; i < drawn.columns; ++i) {
     if (i != 0) out += ' ';
-    out += Text(columns[i].title, Styles::none, columns[i].width, 1).render();
+    append_block(out, *columns[i].title, Styles::none, columns[i].width, 1);
   }
   const std::string next_line = curs_down(1) + curs_left(inner);
   out += next_line;
@@ -123,24 +123,38 @@ std::string Table::header(const Drawn& drawn) const {
   return out + next_line;
 }
 
-// One table row, from the top-left cell of its first line to the start of the next row.
-std::string Table::row_piece(uint64_t t, const Drawn& drawn) const {
+// The moves inside and between table rows, the same for every row of a render.
+struct Table::RowMoves {
+  int32_t inner;          // columns inside the outline
+  uint32_t h;             // lines of a row
+  std::string to_start;   // from the end of the highlight back to the row's top-left cell
+  std::string next_cell;  // from the end of a cell to the top line of the next one
+  std::string next_row;   // from the end of the last cell to the start of the next row
+};
+
+Table::RowMoves Table::row_moves(const Drawn& drawn) const {
   const int32_t inner = cells(int64_t{drawn.width} - 2);
   const uint32_t h = clamp_extent(cell_height_);
   const std::string back_up = curs_up(cells(int64_t{h} - 1));
+  return {inner, h, curs_left(inner) + back_up, back_up + curs_right(1),
+          curs_down(cells(int64_t{line_seperation_} + 1)) + curs_left(inner)};
+}
+
+// One table row, from the top-left cell of its first line to the start of the next row.
+void Table::append_row(std::string& out, uint64_t t, const Drawn& drawn,
+                       const RowMoves& moves) const {
   const bool current = t == cursor;
   const Style& style = current ? cursor_style : Styles::none;
-  std::string out;
   if (current) {  // the highlight spans the interior, gaps between cells included
-    out += Text(string(" "), cursor_style, static_cast<uint32_t>(inner), h).render();
-    out += curs_left(inner) + back_up;
+    append_block(out, " ", cursor_style, static_cast<uint32_t>(moves.inner), moves.h);
+    out += moves.to_start;
   }
   const strings& texts = rows[t].cells;
   for (size_t i = 0; i < drawn.columns; ++i) {
-    if (i != 0) out += back_up + curs_right(1);
-    out += Text(texts.at(i), style, columns[i].width, h).render();
+    if (i != 0) out += moves.next_cell;
+    append_block(out, *texts.at(i), style, columns[i].width, moves.h);
   }
-  return out + curs_down(cells(int64_t{line_seperation_} + 1)) + curs_left(inner);
+  out += moves.next_row;
 }
 
 std::string Table::render() { return render_within(std::numeric_limits<uint64_t>::max()); }
@@ -158,8 +172,9 @@ std::string Table::render_within(uint64_t room) {
   out += curs_up(cells(int64_t{height} - 2)) + curs_left(width - 1);
   out += header(drawn);
   const Viewport v{cursor, offset};
+  const RowMoves moves = row_moves(drawn);
   for (uint64_t t = v.offset; t < end_shown(v, rows.size(), visible); ++t) {
-    out += row_piece(t, drawn);
+    append_row(out, t, drawn, moves);
   }
   return out;
 }

@@ -71,7 +71,9 @@ class Table {
   void adopt(const TableStyle& style);
   Drawn drawn_within(uint64_t room) const;
   std::string header(const Drawn& drawn) const;
-  std::string row_piece(uint64_t t, const Drawn& drawn) const;
+  struct RowMoves;
+  RowMoves row_moves(const Drawn& drawn) const;
+  void append_row(std::string& out, uint64_t t, const Drawn& drawn, const RowMoves& moves) const;
 
   std::vector<Column> columns;
   std::vector<Row> rows;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/bytes16.hpp"
 #include "core/constants.hpp"
 #include "core/terminal.hpp"
 
@@ -76,6 +78,68 @@ Mark choose_cut(const Scan& scan, size_t size) {
   return scan.space.at != none ? scan.space : scan.limit;
 }
 
+// What the walk over a row would meet first among its first `window` bytes: the first newline
+// (`none` when there is none), and whether an escape or a byte above 0x7F comes before it, so
+// that byte counts may differ from visible counts. Sixteen bytes at a time, never more than one
+// block past the newline.
+struct Survey {
+  size_t newline = none;
+  bool special = false;
+};
+
+Survey survey(const char* p, size_t window) {
+  Bytes16 high{};  // the bytes ORed: a negative lane met a byte above 0x7F
+  Bytes16 escape{};
+  size_t i = 0;
+  for (; i + bytes16 <= window; i += bytes16) {
+    const Bytes16 v = load16(p + i);
+    if (any_negative(v == '\n')) break;
+    high |= v;
+    escape |= v == '\x1b';
+  }
+  Survey found{none, any_negative(high) || any_negative(escape)};
+  for (; i < window; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c == '\n') {
+      found.newline = i;
+      break;
+    }
+    found.special |= c >= 0x80 || c == 0x1b;
+  }
+  return found;
+}
+
+// Index of the last space among the n bytes at p, or `none`.
+size_t last_space(const char* p, size_t n) {
+#ifdef __GLIBC__
+  const void* at = memrchr(p, ' ', n);
+  return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - p) : none;
+#else
+  for (size_t i = n; i-- > 0;) {
+    if (p[i] == ' ') return i;
+  }
+  return none;
+#endif
+}
+
+// The cut of a row whose bytes up to its first newline, or up to the (w+1)-th byte, are plain
+// ASCII: there byte counts are visible counts, so the cut is found by block scans instead of a
+// walk over the bytes. False, with `cut` untouched, for any other row. Reads hardly further than
+// the walk would, so a text of many short lines costs no more than its length.
+bool plain_cut(std::string_view s, size_t w, Mark& cut) {
+  const Survey found = survey(s.data(), std::min(s.size(), w + 1));
+  if (found.special) return false;
+  if (found.newline != none) {
+    cut = {found.newline, found.newline};
+  } else if (s.size() <= w) {
+    cut = {s.size(), s.size()};
+  } else {
+    const size_t space = last_space(s.data(), w + 1);  // right after the w-th character too
+    cut = space != none ? Mark{space, space} : Mark{w, w};
+  }
+  return true;
+}
+
 // Where the last visible character of a row starts and ends; `none` when it has none.
 std::pair<size_t, size_t> last_visible(std::string_view row) {
   size_t start = none;
@@ -107,11 +171,54 @@ void end_with_ellipsis(std::string& row) {
   row.replace(start, end - start, unicode::ELLIPSIS);
 }
 
+// Spaces before and after a row that fill it to the width, as the alignment puts them.
+std::pair<size_t, size_t> padding(const Line& row, uint32_t width, Text::Alignment alignment) {
+  if (row.visible >= width) return {0, 0};
+  const size_t pad = width - row.visible;
+  size_t before = pad;
+  if (alignment == Text::Alignment::LEFT) before = 0;
+  if (alignment == Text::Alignment::CENTER) before = pad / 2;
+  return {before, pad - before};
+}
+
+// The last row of a block that text is left over from, the ellipsis in place of its last
+// visible character and the continuation bytes after it. Without escapes in the row that
+// character is plainly found; with them (an unterminated sequence takes the padding in) the
+// aligned row is built and searched as a whole.
+void write_cut_row(Renderer::Writer& out, const Line& row, uint32_t width,
+                   Text::Alignment alignment) {
+  if (row.bytes.find('\x1b') != std::string_view::npos) {
+    std::string whole = align_row(row, width, alignment);
+    end_with_ellipsis(whole);
+    out.text(whole);
+    return;
+  }
+  const auto [before, after] = padding(row, width, alignment);
+  if (after > 0) {  // the last padding space
+    out.spaces(before);
+    out.text(row.bytes);
+    out.spaces(after - 1);
+    out.layout(unicode::ELLIPSIS);
+    return;
+  }
+  const auto [start, end] = last_visible(row.bytes);
+  if (start == none) {  // the last space before a row of continuation bytes, which go with it
+    out.spaces(before - 1);
+    out.layout(unicode::ELLIPSIS);
+    return;
+  }
+  out.spaces(before);
+  out.text(row.bytes.substr(0, start));
+  out.layout(unicode::ELLIPSIS);
+  out.text(row.bytes.substr(end));
+}
+
 }  // namespace
 
 Line break_line(std::string_view& rest, uint32_t w) {
-  const Scan scan = scan_row(rest, w == 0 ? 1 : w);
-  const Mark cut = choose_cut(scan, rest.size());
+  const size_t width = w == 0 ? 1 : w;
+  Mark cut;
+  if (!plain_cut(rest, width, cut)) cut = choose_cut(scan_row(rest, width), rest.size());
   Line row{rest.substr(0, cut.at), cut.visible};
   const bool drop = cut.at < rest.size() && (rest[cut.at] == '\n' || rest[cut.at] == ' ');
   rest.remove_prefix(cut.at + (drop ? 1 : 0));
@@ -119,28 +226,65 @@ Line break_line(std::string_view& rest, uint32_t w) {
 }
 
 std::string align_row(const Line& row, uint32_t width, Text::Alignment alignment) {
-  if (row.visible >= width) return std::string(row.bytes);
-  const size_t pad = width - row.visible;
-  size_t before = pad;
-  if (alignment == Text::Alignment::LEFT) before = 0;
-  if (alignment == Text::Alignment::CENTER) before = pad / 2;
+  const auto [before, after] = padding(row, width, alignment);
   std::string out;
-  out.reserve(row.bytes.size() + pad);
+  out.reserve(before + row.bytes.size() + after);
   out.append(before, ' ');
   out.append(row.bytes);
-  out.append(pad - before, ' ');
+  out.append(after, ' ');
   return out;
 }
 
+void write_row(Renderer::Writer& out, const Line& row, uint32_t width, Text::Alignment alignment) {
+  const auto [before, after] = padding(row, width, alignment);
+  out.spaces(before);
+  out.text(row.bytes);
+  out.spaces(after);
+}
+
+std::string row_separator(uint32_t width) {
+  return curs_left(static_cast<int32_t>(std::min<uint32_t>(width, INT32_MAX))) + curs_down(1);
+}
+
 std::string join_rows(const std::vector<std::string>& rows, uint32_t width) {
-  const std::string between =
-      curs_left(static_cast<int32_t>(std::min<uint32_t>(width, INT32_MAX))) + curs_down(1);
+  const std::string between = row_separator(width);
   std::string out;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i != 0) out += between;
     out += rows[i];
   }
   return out;
+}
+
+size_t plain_block_bytes(uint32_t w, uint32_t h) {
+  constexpr uint64_t styling = 64;  // room for a prefix, the reset and an ellipsis
+  const uint64_t separators = h > 1 ? h - 1 : 0;
+  return block_bytes(h, w, separators * row_separator(w).size() + styling);
+}
+
+void write_block(Renderer::Writer& out, std::string_view rest, uint32_t w, uint32_t h,
+                 Text::Alignment alignment) {
+  w = clamp_extent(w);
+  h = clamp_extent(h);
+  if (w == 0 || h == 0) return;
+  const std::string between = h > 1 ? row_separator(w) : std::string();
+  for (uint32_t i = 0; i < h; ++i) {
+    if (i != 0) out.layout(between);
+    const Line row = rest.empty() ? Line{} : break_line(rest, w);
+    if (i + 1 < h || rest.empty()) {
+      write_row(out, row, w, alignment);
+    } else {
+      write_cut_row(out, row, w, alignment);
+    }
+  }
+}
+
+void append_block(std::string& out, std::string_view text, const Style& style, uint32_t w,
+                  uint32_t h, Text::Alignment alignment) {
+  if (clamp_extent(w) == 0 || clamp_extent(h) == 0) return;  // not even styled
+  Renderer::Writer styled(out, renderer, style);
+  write_block(styled, text, w, h, alignment);
+  styled.finish();
 }
 
 Text::Text(const string& shown, const Style& style, uint32_t width, uint32_t height)
@@ -178,14 +322,10 @@ std::string Text::render_block(uint32_t w, uint32_t h) const {
   w = clamp_extent(w);
   h = clamp_extent(h);
   if (w == 0 || h == 0) return {};
-  std::string_view rest = *text;
-  std::vector<std::string> rows;
-  rows.reserve(h);
-  for (uint32_t i = 0; i < h; ++i) {
-    rows.push_back(align_row(rest.empty() ? Line{} : break_line(rest, w), w, alignment));
-  }
-  if (!rest.empty()) end_with_ellipsis(rows.back());
-  return renderer.render(join_rows(rows, w), style_);
+  std::string out;
+  out.reserve(plain_block_bytes(w, h));
+  append_block(out, *text, style_, w, h, alignment);
+  return out;
 }
 
 }  // namespace vexilo

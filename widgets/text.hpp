@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/renderer.hpp"
 #include "core/size.hpp"
 #include "core/string.hpp"
 #include "core/style.hpp"
@@ -62,8 +63,8 @@ struct Line {
 // starts the next row. Escape sequences are never cut, and a space or newline inside one does
 // not break.
 //
-// It reads no further than the first newline or the (w+1)-th visible character, so breaking a
-// whole text costs time linear in its length. A width of 0 is taken as 1: every call on a
+// It reads no further than the first newline or the (w+1)-th visible character, give or take one
+// block of sixteen bytes, so breaking a whole text costs time linear in its length. A width of 0 is taken as 1: every call on a
 // non-empty `rest` consumes at least one byte.
 Line break_line(std::string_view& rest, uint32_t w);
 
@@ -74,5 +75,23 @@ std::string align_row(const Line& row, uint32_t width, Text::Alignment alignment
 // The rows of a block `width` columns wide, each followed by the moves back to the start of
 // the next one (left by the width, down one), the last one by nothing.
 std::string join_rows(const std::vector<std::string>& rows, uint32_t width);
+std::string row_separator(uint32_t width);  // those moves
+
+// Bytes a block of w by h takes when its text is plain: the size to reserve for it. Too large
+// for memory, it fails with std::bad_alloc before anything is written.
+size_t plain_block_bytes(uint32_t w, uint32_t h);
+
+// The row as align_row pads it, written into a styled output without a copy of its own.
+void write_row(Renderer::Writer& out, const Line& row, uint32_t width, Text::Alignment alignment);
+
+// The rows of a Text of w by h, joined, as its render() lays them out before styling, written
+// into a styled output; nothing for a width or height of 0. For widgets that draw texts inside
+// their own output: one pass over the text and no buffer of its own.
+void write_block(Renderer::Writer& out, std::string_view text, uint32_t w, uint32_t h,
+                 Text::Alignment alignment);
+
+// What a Text of `text`, styled, of w by h and aligned so, renders, appended to `out`.
+void append_block(std::string& out, std::string_view text, const Style& style, uint32_t w,
+                  uint32_t h, Text::Alignment alignment = Text::Alignment::LEFT);
 
 }  // namespace vexilo

@@ -119,17 +119,38 @@ size_t visible_length_slowly(const std::string& s) {
   return count;
 }
 
+// Where the (n+1)-th visible character starts, walked one byte at a time; the length when
+// there is none.
+size_t max_visible_length_slowly(const std::string& s, size_t n) {
+  if (n == 0) return 0;
+  size_t seen = 0;
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
+      size_t j = i + 2;
+      while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7e)) ++j;
+      i = j + 1;
+      continue;
+    }
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == n) return i;
+    ++i;
+  }
+  return s.size();
+}
+
+// Short texts for the edges, long ones for the scans that take sixteen bytes at a time.
 TEST(Ansi, MeasuresAgreeWithAByteWalkOnRandomTexts) {
   std::mt19937 rng(7);
   const std::string pieces[] = {"a", " ", "\u00e9", "\u2713", "\x1b", "[", "\x1b[1m", "m", "\n",
-                                "\x80", "3"};
-  for (int round = 0; round < 2000; ++round) {
+                                "\x80", "3", "plain words ", "\x80\x80\x80\x80\x80"};
+  for (int round = 0; round < 4000; ++round) {
+    const size_t most = round % 2 == 0 ? 20 : 300;
     std::string text;
-    for (size_t i = rng() % 20; i > 0; --i) text += pieces[rng() % std::size(pieces)];
+    for (size_t i = rng() % most; i > 0; --i) text += pieces[rng() % std::size(pieces)];
     const size_t length = visible_length_slowly(text);
     ASSERT_EQ(visible_length(text), length) << text;
-    const size_t n = rng() % 8;
+    const size_t n = rng() % (most == 20 ? 8 : 600);
     const size_t front = max_visible_length(text, n);
+    EXPECT_EQ(front, max_visible_length_slowly(text, n)) << text << " n=" << n;
     EXPECT_EQ(visible_length(text.substr(0, front)), std::min(n, length)) << text;
     const size_t back = reverse_max_visible_length(text, n);
     if (n >= 1 && n <= length) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/renderer.hpp"
 #include "support/escapes.hpp"
@@ -97,6 +99,28 @@ TEST(Renderer, ResetRemovalMatchesRepeatedSearchFromTheFront) {
     for (size_t i = 0; i < n; ++i) text += alphabet[rng() % sizeof alphabet];
     EXPECT_EQ(palette.render(text, attrs({SGR::Bold})), sgr("1", remove_resets_slowly(text)))
         << text;
+  }
+}
+
+// A text given in pieces, cut anywhere (inside a reset too), gives the bytes of the whole.
+TEST(Renderer, WriterGivesTheBytesOfTheWholeText) {
+  std::mt19937 rng(54321);
+  const char alphabet[] = {'\x1b', '[', '0', 'm', 'x', ' '};
+  const Style styles[] = {attrs({SGR::Bold}), vexilo::Styles::none, fg(Colors::Orange)};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (size_t i = rng() % 40; i > 0; --i) text += alphabet[rng() % sizeof alphabet];
+    const Style& style = styles[round % 3];
+    std::string out = "kept";
+    Renderer::Writer writer(out, truecolor, style);
+    for (size_t at = 0; at < text.size();) {
+      const size_t n = std::min<size_t>(rng() % 6, text.size() - at);
+      if (rng() % 4 == 0) writer.spaces(0);
+      writer.text(std::string_view(text).substr(at, n));
+      at += n;
+    }
+    writer.finish();
+    EXPECT_EQ(out, "kept" + truecolor.render(text, style)) << text;
   }
 }
 

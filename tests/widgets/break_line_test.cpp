@@ -16,26 +16,14 @@
 #include "core/string.hpp"
 #include "core/style.hpp"
 #include "support/block.hpp"
+#include "support/texts.hpp"
 #include "widgets/text.hpp"
 
 using namespace vexilo;
+using golden::in_sequences;
+using golden::random_text;
 
 namespace {
-
-// Which bytes belong to escape sequences: ESC "[" through the first byte in 0x40..0x7E, or
-// to the end of the text when none comes.
-std::vector<bool> in_sequences(const std::string& s) {
-  std::vector<bool> hidden(s.size(), false);
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] != '\x1b' || s[i + 1] != '[') continue;
-    size_t j = i + 2;
-    while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7E)) ++j;
-    const size_t end = std::min(j + 1, s.size());
-    for (size_t k = i; k < end; ++k) hidden[k] = true;
-    i = end - 1;
-  }
-  return hidden;
-}
 
 // The rules as they read, measuring the whole remaining text for every row: the first newline
 // ends a line that fits; a longer line breaks at its last space up to the (w+1)-th visible
@@ -61,24 +49,6 @@ std::string reference_break(std::string& rest, uint32_t w) {
   return row;
 }
 
-// Random texts from pieces a terminal text is made of; `garbage` adds malformed escapes,
-// stray bytes and control sequences holding spaces or newlines.
-std::string random_text(std::mt19937& rng, bool garbage) {
-  static const std::vector<std::string> clean = {
-      "a", "bc", "word", "longerword", " ", "  ", "   ", "\n", "\n\n", "\u00e9", "\u20ac",
-      "\U0001F600", "\x1b[1m", "\x1b[0m", "\x1b[38;5;196m", "\t", "x y"};
-  static const std::vector<std::string> bad = {
-      "\x1b", "\x1b[", "\x1b[12", "\x1b[ q", "\x1b[\n", "\x80", "\xc3", "\xff", "[", "\x1b" "7"};
-  const size_t pieces = std::uniform_int_distribution<size_t>(0, 30)(rng);
-  std::string out;
-  for (size_t i = 0; i < pieces; ++i) {
-    const bool pick_bad = garbage && std::uniform_int_distribution<int>(0, 4)(rng) == 0;
-    const auto& from = pick_bad ? bad : clean;
-    out += from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
-  }
-  return out;
-}
-
 void expect_same_rows(const std::string& text, uint32_t w) {
   std::string slow = text;
   std::string_view fast = text;
@@ -98,6 +68,17 @@ TEST(BreakLine, AgreesWithTheRulesOnRandomTexts) {
     const bool garbage = i % 2 == 1;
     const std::string text = random_text(rng, garbage);
     expect_same_rows(text, std::uniform_int_distribution<uint32_t>(1, 12)(rng));
+  }
+}
+
+// Rows wider than the sixteen bytes that the scans take at a time.
+TEST(BreakLine, AgreesWithTheRulesOnLongRows) {
+  std::mt19937 rng(99);
+  for (int i = 0; i < 1500; ++i) {
+    const bool garbage = i % 2 == 1;
+    const std::string text =
+        i % 3 == 0 ? random_text(rng, garbage, 300) : golden::mostly_plain(rng, garbage);
+    expect_same_rows(text, std::uniform_int_distribution<uint32_t>(13, 100)(rng));
   }
 }
 

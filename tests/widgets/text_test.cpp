@@ -94,6 +94,22 @@ TEST(Text, Alignment) {
   EXPECT_EQ(draw("abcde", 5, 1, Text::Alignment::CENTER), "abcde");
 }
 
+// The ellipsis takes the last visible character of the row as aligned: a padding space, a
+// character of the text, or a padding space with the stray continuation bytes after it.
+TEST(Text, EllipsisOnAlignedRows) {
+  struct Row { const char* name; std::string text; Text::Alignment a; std::string row; };
+  const Row rows[] = {
+      {"left", "ab\ncd", Text::Alignment::LEFT, "ab \u2026"},
+      {"center", "ab\ncd", Text::Alignment::CENTER, " ab\u2026"},
+      {"right", "ab\ncd", Text::Alignment::RIGHT, "  a\u2026"},
+      {"right, continuation bytes only", "\x80\x80\ncd", Text::Alignment::RIGHT,
+       "   \u2026"},
+      {"left, continuation bytes only", "\x80\x80\ncd", Text::Alignment::LEFT,
+       "\x80\x80   \u2026"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(draw(r.text, 4, 1, r.a), r.row) << r.name;
+}
+
 TEST(Text, SharesItsTextAndRendersItAnew) {
   string shown("old");
   Text text(shown, Styles::none, 4, 1);
