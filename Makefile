@@ -35,4 +35,4 @@ bench:
 	build-bench/bench/vexilo_bench $(BENCH_ARGS)
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-asan-python build-fuzz
