@@ -12,11 +12,14 @@ namespace {
 using vexilo::string;
 using vexilo::strings;
 
-// Walks a list by index, so the binding needs nothing from the list but at() and size().
+// Walks a list by index, so the binding needs nothing from the list but at() and size(). It
+// holds a handle of its own: the iteration goes on over the list it started on, which stays
+// alive under the views it yields (they keep the iterator alive), whatever happens to the
+// handle it came from.
 struct Cursor {
-  strings* list;
+  strings list;
   size_t index;
-  string& operator*() const { return list->at(index); }
+  string& operator*() { return list.at(index); }
   Cursor& operator++() {
     ++index;
     return *this;
@@ -29,6 +32,12 @@ size_t checked_index(const strings& list, int64_t i) {
   if (i < 0) i += n;
   if (i < 0 || i >= n) throw py::index_error("index out of range");
   return static_cast<size_t>(i);
+}
+
+// The view of element i of the list that the Python object `list` reaches (the lookup finds
+// that very object, as it is the one being called).
+SharedView<string> element(const strings& list, size_t i) {
+  return view_in_shared(list.at(i), list, py::cast(&list, py::return_value_policy::reference));
 }
 
 std::string repr(const strings& list) {
@@ -74,15 +83,14 @@ void bind_strings_class(py::module_& m) {
            "Construct from any iterable of str (list, tuple, …).")
       .def(py::init<int32_t, const std::string&>(), py::arg("n"), py::arg("x"),
            "Construct n copies of string x.")
-      .def("at", py::overload_cast<size_t>(&strings::at), py::arg("idx"), view,
+      .def("at", [](strings& list, size_t idx) { return element(list, idx); }, py::arg("idx"),
            "Return a mutable reference to the element at idx.")
-      .def("at", py::overload_cast<size_t>(&strings::at, py::const_), py::arg("idx"), view,
-           "Return a const reference to the element at idx.")
+      .def("at", [](const strings& list, size_t idx) { return element(list, idx); },
+           py::arg("idx"), "Return a const reference to the element at idx.")
       .def("size", &strings::size, "Return the number of strings in the collection.")
       .def("__len__", &strings::size)
       .def("__getitem__",
-           [](strings& list, int64_t i) -> string& { return list.at(checked_index(list, i)); },
-           view)
+           [](strings& list, int64_t i) { return element(list, checked_index(list, i)); })
       .def("__setitem__",
            [](strings& list, int64_t i, const std::string& value) {
              list.at(checked_index(list, i)).assign(value);
@@ -90,7 +98,7 @@ void bind_strings_class(py::module_& m) {
       .def("__iter__",
            [](strings& list) {
              return py::make_iterator<py::return_value_policy::reference_internal>(
-                 Cursor{&list, 0}, Cursor{&list, list.size()});
+                 Cursor{list, 0}, Cursor{list, list.size()});
            },
            py::keep_alive<0, 1>())
       .def("__repr__", &repr);

@@ -7,6 +7,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <memory>
+
 #include "widgets/text.hpp"
 
 namespace py = pybind11;
@@ -20,6 +22,28 @@ inline constexpr auto self = py::return_value_policy::reference_internal;
 // A result that lives inside another library object comes back as a view that keeps the
 // Python owner alive.
 inline constexpr auto view = py::return_value_policy::reference_internal;
+
+// What view_in_shared hands back: a Python object that signatures and docstrings name as the
+// class it views, just as they name a plain view.
+template <class Inner>
+struct SharedView {
+  py::object object;
+};
+
+// A view of `inner`, which lives in storage that `handle` shares (an element of a `strings`
+// list), asked for through the Python object `from`. Keeping `from` alive is not enough here:
+// its handle may be a field that Python rebinds (a Row's cells), and the last handle to the old
+// storage then frees it under the view. So the view keeps a handle of its own, a new Python
+// owner of a copy that keeps `from` alive in turn. The copy is made on the heap first: a cast of
+// `handle` itself would find the Python object registered at its address, which may be the very
+// field view whose handle gets rebound. An existing view of `inner` is returned as it is, with
+// the handle it already keeps.
+template <class Inner, class Handle>
+SharedView<Inner> view_in_shared(const Inner& inner, const Handle& handle, py::handle from) {
+  py::object anchor = py::cast(std::make_unique<Handle>(handle));
+  py::detail::keep_alive_impl(anchor, from);
+  return {py::cast(&inner, view, anchor)};
+}
 
 // Submodule attributes are copies of the library constants, owned by their Python objects,
 // so a Python program that changes one cannot change what the library draws with.
@@ -89,3 +113,17 @@ void bind_table(py::module_& m);
 void bind_toggle_list(py::module_& m);
 
 }  // namespace rodaruva
+
+namespace pybind11::detail {
+
+// A SharedView reaches Python as the object it holds.
+template <class Inner>
+struct type_caster<rodaruva::SharedView<Inner>> {
+  PYBIND11_TYPE_CASTER(rodaruva::SharedView<Inner>, make_caster<Inner>::name);
+  bool load(handle, bool) { return false; }  // a result type only
+  static handle cast(const rodaruva::SharedView<Inner>& v, return_value_policy, handle) {
+    return v.object.inc_ref();
+  }
+};
+
+}  // namespace pybind11::detail

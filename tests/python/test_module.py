@@ -83,6 +83,16 @@ def other_interpreter():
 OTHER_PYTHON, OTHER_VERSION = other_interpreter()
 
 
+def bare_environment():
+    """PATH alone, and the sanitizer settings when the suite runs under them: a module built
+    with the sanitizers loads only into a process that has their runtime preloaded."""
+    env = {"PATH": os.environ.get("PATH", "")}
+    for name in ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS"):
+        if name in os.environ:
+            env[name] = os.environ[name]
+    return env
+
+
 @pytest.mark.skipif(OTHER_PYTHON is None, reason="no Python other than 3.14 on PATH")
 def test_another_interpreter_version_is_refused(tmp_path):
     shutil.copy(rodaruva.__file__, tmp_path / "rodaruva.so")
@@ -93,7 +103,7 @@ def test_another_interpreter_version_is_refused(tmp_path):
         cwd=tmp_path,
         capture_output=True,
         text=True,
-        env={"PATH": os.environ.get("PATH", "")},
+        env=bare_environment(),
     )
     assert run.returncode != 0
     assert "ImportError: Python version mismatch: module was compiled for Python 3.14, " \

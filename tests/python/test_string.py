@@ -1,6 +1,8 @@
 import pytest
 
-from rodaruva import string, strings
+import gc
+
+from rodaruva import Row, string, strings
 
 
 def test_copies_share_and_rebinding_leaves_the_first_alone():
@@ -87,6 +89,29 @@ def test_views_keep_their_list_alive():
     it = iter(strings(["one", "two"]))
     assert view == "kept"
     assert [str(s) for s in it] == ["one", "two"]
+
+
+@pytest.mark.parametrize("take", [lambda cells: cells[0], lambda cells: cells.at(0),
+                                  lambda cells: next(iter(cells))], ids=["index", "at", "iter"])
+def test_an_element_view_outlives_the_row_being_given_other_cells(take):
+    row = Row(strings(["a" * 40, "b" * 40]))  # the row holds the only handle to its list
+    element = take(row.cells)
+    row.cells = strings([])
+    gc.collect()
+    assert element.assign("hello world") is element
+    assert element == "hello world"
+    assert len(row.cells) == 0
+
+
+def test_an_iteration_goes_on_over_the_list_it_started_on():
+    row = Row(strings(["a", "b", "c"]))
+    walk = iter(row.cells)
+    first = next(walk)
+    row.cells = strings(["x"])
+    assert [str(s) for s in walk] == ["b", "c"]
+    assert first == "a"
+    cells = row.cells
+    assert cells[0] is cells[0]  # one view per element while it lives
 
 
 def test_lists_are_not_strings():
