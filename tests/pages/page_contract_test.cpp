@@ -64,9 +64,7 @@ struct BinaryMenuPage {
 struct FancyMenuPage {
   static constexpr const char* name = "FancyMenu";
   static constexpr size_t frame_bytes = 64;
-  static std::vector<std::string> keys() {
-    return repeat(100, {down, shift_down, up, wheel_down});
-  }
+  static std::vector<std::string> keys() { return repeat(100, {down, shift_down, up, wheel_down}); }
   static int show() {
     std::vector<vexilo::FancyList::Element> rows;
     for (int i = 0; i < 50; ++i) rows.push_back({string("t"), string("d")});
@@ -88,9 +86,7 @@ struct InfoBoxPage {
 struct InfoPagePage {
   static constexpr const char* name = "InfoPage";
   static constexpr size_t frame_bytes = 64;
-  static std::vector<std::string> keys() {
-    return repeat(100, {down, shift_down, up, wheel_down});
-  }
+  static std::vector<std::string> keys() { return repeat(100, {down, shift_down, up, wheel_down}); }
   static int show() {
     vexilo::InfoPage(string("a title"), string(std::string(5000, 'x'))).show();
     return 0;
@@ -116,7 +112,7 @@ struct InputPagePage {
   static std::vector<std::string> keys() {
     return std::vector<std::string>{"\n", "\x7f", "e", "\n", down, "\n"} +  // DEL takes "é" whole
            repeat(100, {up, down, wheel_down, "\t"}) +                      // ignored: editing
-           std::vector<std::string>{"z", "z", "\x1b"};                     // and ESC too
+           std::vector<std::string>{"z", "z", "\x1b"};                      // and ESC too
   }
   static int show() {
     strings responses({"caf\xc3\xa9", "", "x"});
@@ -129,9 +125,7 @@ struct InputPagePage {
 struct MenuPage {
   static constexpr const char* name = "Menu";
   static constexpr size_t frame_bytes = 64;
-  static std::vector<std::string> keys() {
-    return repeat(100, {down, shift_down, up, wheel_down});
-  }
+  static std::vector<std::string> keys() { return repeat(100, {down, shift_down, up, wheel_down}); }
   static int show() {
     vexilo::Menu page(string("a title"), numbered(50), 1);
     return page.show() == -1 && page.cursor() == 49 ? 0 : 1;
@@ -176,9 +170,9 @@ struct ToggleMenuPage {
   }
 };
 
-using Pages = testing::Types<BinaryMenuPage, FancyMenuPage, InfoBoxPage, InfoPagePage, InputBoxPage,
-                             InputPagePage, MenuPage, SpreadsheetPage, TextEditorPage,
-                             ToggleMenuPage>;
+using Pages =
+    testing::Types<BinaryMenuPage, FancyMenuPage, InfoBoxPage, InfoPagePage, InputBoxPage,
+                   InputPagePage, MenuPage, SpreadsheetPage, TextEditorPage, ToggleMenuPage>;
 
 struct PageName {
   template <class Page>
