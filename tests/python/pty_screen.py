@@ -338,6 +338,15 @@ class PageSession:
         """The pyte cell at (r, c): data, fg, bg, bold, reverse, ..."""
         return self.screen.buffer[r - 1][c - 1]
 
+    def has_box(self, r: int, c: int, width: int, height: int) -> bool:
+        """A rounded outline of width by height cells from (r, c), between blank rows."""
+        bar = "\u2500" * (width - 2)
+        sides = all(self.char(i, c).data == self.char(i, c + width - 1).data == "\u2502"
+                    for i in range(r + 1, r + height - 1))
+        return (self.text_at(r, c, width) == "\u256d" + bar + "\u256e"
+                and self.text_at(r + height - 1, c, width) == "\u2570" + bar + "\u256f"
+                and sides and self.row(r - 1).strip() == "" and self.row(r + height).strip() == "")
+
     def cursor(self) -> tuple[int, int]:
         return self.screen.cursor.y + 1, self.screen.cursor.x + 1
 

@@ -28,12 +28,7 @@ def focused(s, row, col):
 def test_layout_at_80x24():
     with PageSession(question(text="Unsaved changes will be lost for ever and ever")) as s:
         s.wait_idle()
-        # The box: 20 columns by 8 rows from (8, 30).
-        assert s.text_at(8, 30, 20) == "\u256d" + "\u2500" * 18 + "\u256e"
-        assert s.text_at(15, 30, 20) == "\u2570" + "\u2500" * 18 + "\u256f"
-        assert all(s.char(r, 30).data == "\u2502" and s.char(r, 49).data == "\u2502"
-                   for r in range(9, 15))
-        assert s.row(7).strip() == "" and s.row(16).strip() == ""
+        assert s.has_box(8, 30, 20, 8)
         # The title on (9, 32) and the message on two rows of 16 columns from (11, 32).
         assert s.text_at(9, 32, 16) == "Quit?".ljust(16)
         title = s.char(9, 32)

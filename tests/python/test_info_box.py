@@ -20,12 +20,7 @@ def test_layout_at_80x24():
     text = "one two three four five six seven eight nine ten eleven twelve thirteen"
     with PageSession(info(title="A rather long title", content=text)) as s:
         s.wait_idle()
-        # The box: 20 columns by 10 rows from (7, 30).
-        assert s.text_at(7, 30, 20) == "\u256d" + "\u2500" * 18 + "\u256e"
-        assert s.text_at(16, 30, 20) == "\u2570" + "\u2500" * 18 + "\u256f"
-        assert all(s.char(r, 30).data == "\u2502" and s.char(r, 49).data == "\u2502"
-                   for r in range(8, 16))
-        assert s.row(6).strip() == "" and s.row(17).strip() == ""
+        assert s.has_box(7, 30, 20, 10)
         # The title cut to 16 columns on (8, 32), broken between words; the message on four rows of 16 from (10, 32),
         # cut with an ellipsis.
         assert s.text_at(8, 32, 16) == "A rather long  \u2026"

@@ -22,10 +22,7 @@ def test_layout_at_80x24():
     with PageSession(ask()) as s:
         s.wait_idle()
         assert s.row(24) == " " + HINT.ljust(78) + " "
-        # The box: 20 columns by 6 rows from (9, 30).
-        assert s.text_at(9, 30, 20) == "\u256d" + "\u2500" * 18 + "\u256e"
-        assert s.text_at(14, 30, 20) == "\u2570" + "\u2500" * 18 + "\u256f"
-        assert s.row(8).strip() == "" and s.row(15).strip() == ""
+        assert s.has_box(9, 30, 20, 6)
         assert s.text_at(10, 32, 16) == "Name".ljust(16)
         assert (s.char(10, 32).fg, s.char(10, 32).bold) == ("ff00ff", True)
         # The faint placeholder in the field at (12, 32), the cursor on its first cell.
