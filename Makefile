@@ -1,5 +1,6 @@
 # The project's commands. Everything they need is provisioned by tools/toolchain.sh
-# (CPython 3.14 and pybind11 3, cached for later runs).
+# (CPython 3.14 and pybind11 3, cached for later runs). The builds themselves are the presets
+# in CMakePresets.json; the toolchain's definitions join them at configure time.
 
 BUILD     ?= build
 TOOLCHAIN := tools/toolchain.sh
@@ -14,12 +15,12 @@ all: test
 # and CMake never runs with empty Python and pybind11 definitions.
 configure:
 	@args=$$($(TOOLCHAIN) --cmake-args) && [ -n "$$args" ] || exit 1; \
-	echo "cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXILO_WERROR=ON $$args"; \
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXILO_WERROR=ON $$args
+	echo "cmake --preset default -B $(BUILD) $(GENERATOR) $$args"; \
+	cmake --preset default -B $(BUILD) $(GENERATOR) $$args
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset default --test-dir $(BUILD) -j $(JOBS)
 
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target rodaruva
@@ -31,12 +32,12 @@ demo: configure
 # Both run as on a colour terminal, so styled output is what they measure.
 bench:
 	@args=$$($(TOOLCHAIN) --cmake-args) && [ -n "$$args" ] || exit 1; \
-	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVEXILO_BENCH=ON \
-	  -DVEXILO_PYTHON=ON -DVEXILO_TESTS=OFF -DVEXILO_EXAMPLES=OFF $$args
-	cmake --build build-bench -j $(JOBS) --target vexilo_bench rodaruva
+	cmake --preset bench $(GENERATOR) $$args
+	cmake --build --preset bench -j $(JOBS)
 	COLORTERM=truecolor build-bench/bench/vexilo_bench $(BENCH_ARGS)
 	@python=$$($(TOOLCHAIN) --python) && [ -n "$$python" ] || exit 1; \
 	COLORTERM=truecolor PYTHONPATH=$(CURDIR)/build-bench/python "$$python" bench/text_bench.py
 
+# Every preset's folder, and BUILD where it names another.
 clean:
 	rm -rf $(BUILD) build-bench build-asan build-asan-python build-fuzz

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the input fuzz target with clang in build-fuzz/ and runs it for a bounded time.
+# Builds the input fuzz target with clang in build-fuzz/ (the fuzz preset) and runs it for a
+# bounded time.
 #
 #   tools/fuzz.sh [seconds]     (default 30)
 #
@@ -22,10 +23,8 @@ fi
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" -DVEXILO_FUZZ=ON -DVEXILO_TESTS=OFF \
-  -DVEXILO_PYTHON=OFF -DVEXILO_WERROR=ON >/dev/null
-cmake --build build-fuzz --target input_tokens_fuzz
+cmake --preset fuzz "${generator[@]}" -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" >/dev/null
+cmake --build --preset fuzz
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT

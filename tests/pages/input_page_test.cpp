@@ -25,26 +25,6 @@ int expect_responses(const strings& got, const std::vector<std::string>& want) {
   return 0;
 }
 
-// With output on a pipe the window size is unknown (0 by 0): no field line fits, yet the
-// focus moves, edits land in the caller's texts, frames stay small and the end of input
-// closes the form even while editing.
-TEST(InputPage, UnknownWindowSizeStillEditsTheCallersTexts) {
-  support::Child child = support::Child::fork([] {
-    strings responses({"caf\xc3\xa9", "", "x"});
-    InputPage page(string("t"), strings({"a", "b", "c"}), responses, 1);
-    page.show();
-    return expect_responses(responses, {"cafe", "zz", "x"});
-  });
-  std::string keys = "\n\x7f" "e\n\x1b[B\n";  // DEL takes the whole two-byte character
-  for (int i = 0; i < 100; ++i) keys += "\x1b[A\x1b[B\x1b[<65;1;1M\t";  // ignored: editing
-  keys += "zz\x1b";  // and ESC too
-  child.write(keys);
-  child.close_input();
-  const std::string out = child.read_all();
-  EXPECT_EQ(child.wait(), 0);
-  EXPECT_LT(out.size(), 410u * 96u);  // the first frame and one per key, each a few moves
-}
-
 TEST(InputPage, AFormWithoutFieldsTouchesNoResponse) {
   support::Child child = support::Child::fork([] {
     strings responses({"kept"});

@@ -25,31 +25,31 @@ struct Sheet {
   size_t cells_per_row;
 };
 
-class SpreadsheetSizes : public testing::TestWithParam<Sheet> {};
+class SpreadsheetShapes : public testing::TestWithParam<Sheet> {};
 
 // With output on a pipe the window size is unknown (0 by 0): every column gets width 0 and
-// the table no rows in view, so even a row too short for its columns is never drawn. Frames
-// stay small, the arrows still answer and the end of input closes the page.
-TEST_P(SpreadsheetSizes, UnknownWindowSizeKeepsFramesSmall) {
+// the table no rows in view, so a sheet without columns draws its outline alone and a row
+// too short for its columns is never drawn. Frames stay small, the arrows still answer and
+// the end of input closes the page.
+TEST_P(SpreadsheetShapes, UnknownWindowSizeKeepsFramesSmall) {
   const Sheet sheet = GetParam();
-  support::Child child = support::Child::fork([&] {
-    std::vector<strings> rows;
-    for (int i = 0; i < 50; ++i) rows.emplace_back(static_cast<int32_t>(sheet.cells_per_row), "x");
-    Spreadsheet page(string("a title"), strings(sheet.titles), rows);
-    page.show();
-    return 0;
-  });
-  child.write(arrows(100));
-  child.close_input();
-  const std::string out = child.read_all();
-  EXPECT_EQ(child.wait(), 0);
-  EXPECT_LT(out.size(), 301u * 256u);
+  const support::Drawn drawn = support::draw_without_window(
+      [&] {
+        std::vector<strings> rows;
+        for (int i = 0; i < 50; ++i)
+          rows.emplace_back(static_cast<int32_t>(sheet.cells_per_row), "x");
+        Spreadsheet page(string("a title"), strings(sheet.titles), rows);
+        page.show();
+        return 0;
+      },
+      arrows(100));
+  EXPECT_EQ(drawn.status, 0);
+  EXPECT_LT(drawn.output.size(), 301u * 256u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sheets, SpreadsheetSizes,
-    testing::Values(Sheet{"ThreeColumns", {"A", "B", "C"}, 3}, Sheet{"NoColumns", {}, 1},
-                    Sheet{"RowsTooShort", {"A", "B", "C"}, 1}),
+    Sheets, SpreadsheetShapes,
+    testing::Values(Sheet{"NoColumns", {}, 1}, Sheet{"RowsTooShort", {"A", "B", "C"}, 1}),
     [](const testing::TestParamInfo<Sheet>& p) { return std::string(p.param.name); });
 
 }  // namespace

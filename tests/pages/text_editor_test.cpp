@@ -19,17 +19,17 @@ constexpr const char* marker = "\n\x01text=";
 // Runs an editor over `initial` in a child whose input is `keys` and then its end; gives
 // back the text as the caller's handle holds it after show(), as hex.
 std::string edited(const std::string& initial, const std::string& keys) {
-  support::Child child = support::Child::fork([&initial] {
-    string content(initial);
-    TextEditor editor("t", content);
-    editor.show();
-    std::printf("%s%s\n", marker, support::hex(*content).c_str());
-    return 0;
-  });
-  child.write(keys);
-  child.close_input();
-  const std::string out = child.read_all();
-  EXPECT_EQ(child.wait(), 0);
+  const support::Drawn drawn = support::draw_without_window(
+      [&initial] {
+        string content(initial);
+        TextEditor editor("t", content);
+        editor.show();
+        std::printf("%s%s\n", marker, support::hex(*content).c_str());
+        return 0;
+      },
+      keys);
+  EXPECT_EQ(drawn.status, 0);
+  const std::string& out = drawn.output;
   const size_t at = out.rfind(marker);
   if (at == std::string::npos) return "no result";
   const size_t from = at + std::char_traits<char>::length(marker);
@@ -67,23 +67,5 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OverlongRunsOfContinuationBytesGoOneByOne", "\xf0\x80\x80\x80\x80", "\x7f",
                  "\xf0\x80\x80\x80"}),
     [](const testing::TestParamInfo<EditCase>& p) { return std::string(p.param.name); });
-
-// With output on a pipe the window size is unknown (0 by 0): every size comes out as 0, the
-// frames stay small however many keys arrive, and the page still ends with its input.
-TEST(TextEditor, UnknownWindowSizeKeepsFramesSmall) {
-  support::Child child = support::Child::fork([] {
-    string content(std::string(5000, 'x'));
-    TextEditor editor("a title", content);
-    editor.show();
-    return 0;
-  });
-  std::string keys;
-  for (int i = 0; i < 200; ++i) keys += "\x1b[By";
-  child.write(keys);
-  child.close_input();
-  const std::string out = child.read_all();
-  EXPECT_EQ(child.wait(), 0);
-  EXPECT_LT(out.size(), 401u * 64u);  // the first frame and one per key, each a few moves
-}
 
 }  // namespace

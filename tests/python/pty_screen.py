@@ -1,5 +1,6 @@
 """Runs a page as a user meets it: in a pseudo-terminal of a set size, with keys written to
-it and the screen read back through a VT emulator.
+it and the screen read back through a VT emulator. `run_piped` runs the same kind of child
+with no terminal at all, its standard input and output on pipes or files.
 
 The child is a Python program over the module. It writes its result to a separate pipe, so
 that what reaches the screen stays exactly what the page drew. Every wait has a deadline and
@@ -33,6 +34,12 @@ UP, DOWN, RIGHT, LEFT = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D"
 SHIFT_UP, SHIFT_DOWN = b"\x1b[1;2A", b"\x1b[1;2B"
 ENTER, ESC, DEL, TAB = b"\n", b"\x1b", b"\x7f", b"\t"
 CLEAR = b"\x1b[2J"
+# What a page writes when it ends, whatever its set-up: cursor shown, primary screen, no mouse
+# reports. A page starts its own screen with ALTERNATE_SCREEN; FULLSCREEN is the whole set-up
+# of most pages.
+LINE_MODE = b"\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l"
+ALTERNATE_SCREEN = b"\x1b[?1049h"
+FULLSCREEN = b"\x1b[?25l" + ALTERNATE_SCREEN + b"\x1b[?1003h\x1b[?1006h"
 
 
 def wheel_up(col: int = 1, row: int = 1, mods: int = 0) -> bytes:
@@ -86,6 +93,31 @@ STDIN_THAT_DOES_NOT_WAIT = {
 
 class PageError(AssertionError):
     pass
+
+
+def child_source(body: str, report_fd: int) -> str:
+    """The child's program: the module imported, `report` writing to `report_fd`, then `body`."""
+    return CHILD_TEMPLATE.format(module_dir=MODULE_DIR, fd=report_fd, body=textwrap.dedent(body))
+
+
+def run_piped(body: str, stdin=b"", stdout=subprocess.PIPE):
+    """Runs `body` in a child whose standard input is the bytes `stdin` (or a file, or
+    subprocess.DEVNULL) and whose standard output is `stdout`. Returns what it wrote to a pipe
+    there (None otherwise) and the values it reported, evaluated."""
+    result_r, result_w = os.pipe()
+    feed = {"input": stdin} if isinstance(stdin, bytes) else {"stdin": stdin}
+    try:
+        run = subprocess.run([sys.executable, "-c", child_source(body, result_w)], stdout=stdout,
+                             stderr=subprocess.PIPE, pass_fds=(result_w,), timeout=DEADLINE,
+                             **feed)
+    finally:
+        os.close(result_w)
+    with os.fdopen(result_r, "rb") as results:
+        reported = [eval(line) for line in results.read().splitlines()]  # noqa: S307 - our own child's repr
+    if run.returncode != 0:
+        raise PageError(f"child exited with {run.returncode}\n--- stderr ---\n"
+                        f"{run.stderr.decode(errors='replace')}")
+    return run.stdout, reported
 
 
 # The number of read(2) by machine: /proc/PID/syscall names the call a process sleeps in by
@@ -172,9 +204,7 @@ class PageSession:
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", self.rows, self.cols, 0, 0))
         self.result_r, result_w = os.pipe()
-        source = CHILD_TEMPLATE.format(
-            module_dir=MODULE_DIR, fd=result_w, body=textwrap.dedent(self.body)
-        )
+        source = child_source(self.body, result_w)
         env = dict(os.environ)
         env.setdefault("TERM", "xterm-256color")
         env.update(self.env)
@@ -308,11 +338,38 @@ class PageSession:
         """The pyte cell at (r, c): data, fg, bg, bold, reverse, ..."""
         return self.screen.buffer[r - 1][c - 1]
 
+    def has_box(self, r: int, c: int, width: int, height: int) -> bool:
+        """A rounded outline of width by height cells from (r, c), between blank rows."""
+        bar = "\u2500" * (width - 2)
+        sides = all(self.char(i, c).data == self.char(i, c + width - 1).data == "\u2502"
+                    for i in range(r + 1, r + height - 1))
+        return (self.text_at(r, c, width) == "\u256d" + bar + "\u256e"
+                and self.text_at(r + height - 1, c, width) == "\u2570" + bar + "\u256f"
+                and sides and self.row(r - 1).strip() == "" and self.row(r + height).strip() == "")
+
     def cursor(self) -> tuple[int, int]:
         return self.screen.cursor.y + 1, self.screen.cursor.x + 1
 
     def frames(self) -> int:
         return self.transcript.count(CLEAR)
+
+    # -- the terminal's state -------------------------------------------------------------
+    def since_last_page(self) -> bytes:
+        """The bytes since the child last entered the alternate screen, or all of them."""
+        return bytes(self.transcript[max(self.transcript.rfind(ALTERNATE_SCREEN), 0):])
+
+    def in_line_mode(self) -> bool:
+        """Canonical input and echo on, as this side of the terminal reads its mode."""
+        lflag = termios.tcgetattr(self.slave)[3]
+        return bool(lflag & termios.ICANON) and bool(lflag & termios.ECHO)
+
+    def assert_restored(self) -> None:
+        """The terminal is back in line mode, and the last page's bytes end in LINE_MODE."""
+        self.wait_output(LINE_MODE, max(self.transcript.rfind(ALTERNATE_SCREEN), 0))
+        if not self.since_last_page().endswith(LINE_MODE):
+            self._fail(f"the page's bytes end in {self.since_last_page()[-40:]!r}, not LINE_MODE")
+        if not self.in_line_mode():
+            self._fail("the terminal is not in line mode")
 
     # -- internals ------------------------------------------------------------------------
     def _unread_input(self) -> int:

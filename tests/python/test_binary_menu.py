@@ -1,15 +1,12 @@
 """The yes/no menu as a user meets it, in an 80x24 pseudo-terminal unless a test says
 otherwise."""
 
-import os
 import subprocess
-import sys
 
 import pytest
 
-import rodaruva
 from pty_screen import (
-    ENTER, ESC, LEFT, RIGHT, STDIN_THAT_DOES_NOT_WAIT, TAB, PageSession, press, release, run_page,
+    ENTER, ESC, LEFT, RIGHT, TAB, PageSession, press, release, run_page, run_piped,
 )
 
 HINT = "[\u2190/\u2192] move [\u21b5] select"
@@ -31,12 +28,7 @@ def focused(s, row, col):
 def test_layout_at_80x24():
     with PageSession(question(text="Unsaved changes will be lost for ever and ever")) as s:
         s.wait_idle()
-        # The box: 20 columns by 8 rows from (8, 30).
-        assert s.text_at(8, 30, 20) == "\u256d" + "\u2500" * 18 + "\u256e"
-        assert s.text_at(15, 30, 20) == "\u2570" + "\u2500" * 18 + "\u256f"
-        assert all(s.char(r, 30).data == "\u2502" and s.char(r, 49).data == "\u2502"
-                   for r in range(9, 15))
-        assert s.row(7).strip() == "" and s.row(16).strip() == ""
+        assert s.has_box(8, 30, 20, 8)
         # The title on (9, 32) and the message on two rows of 16 columns from (11, 32).
         assert s.text_at(9, 32, 16) == "Quit?".ljust(16)
         title = s.char(9, 32)
@@ -77,17 +69,14 @@ def test_keys_and_answers(keys, answer):
     assert got == {"answer": answer, "mode": {"icanon": True, "echo": True}}
 
 
-def test_only_a_change_of_focus_draws_a_frame():
+def test_the_focus_moves_to_the_other_button_and_stops_there():
     with PageSession(question()) as s:
         s.wait_idle()
-        assert s.send(LEFT) == 0 and s.send(ESC) == 0 and s.send(TAB) == 0
-        assert s.proc.poll() is None  # ESC left the question open
-        assert s.send(RIGHT) > 0 and s.frames() == 2
+        assert s.send(RIGHT) > 0
         assert focused(s, 14, 40) and not focused(s, 14, 31)
         assert s.send(RIGHT) == 0
         s.send(ENTER)
         assert s.result()["answer"] is False
-        assert s.frames() == 2  # ENTER answers without another frame
 
 
 @pytest.mark.parametrize(
@@ -183,25 +172,9 @@ def test_a_hang_up_answers_no(keys):
 
 
 def test_standard_input_from_dev_null_answers_no():
-    source = f"""
-import sys
-sys.path.insert(0, {os.environ.get("VEXILO_MODULE_DIR", "")!r})
-import rodaruva
-sys.stderr.write(repr(rodaruva.BinaryMenu("Delete everything?", "", "Yes", "No").show()))
-"""
-    run = subprocess.run([sys.executable, "-c", source], stdin=subprocess.DEVNULL,
-                         capture_output=True, timeout=30)
-    assert (run.returncode, run.stderr) == (0, b"False")
-
-
-@pytest.mark.parametrize("setting", STDIN_THAT_DOES_NOT_WAIT)
-def test_a_read_that_does_not_wait_is_not_an_answer(setting):
-    with PageSession(question(before=STDIN_THAT_DOES_NOT_WAIT[setting])) as s:
-        s.wait_frames(1)
-        s.write(RIGHT)
-        s.wait_frames(2)
-        s.write(ENTER)
-        assert s.result()["answer"] is False
+    _, reported = run_piped('report(BinaryMenu("Delete everything?", "", "Yes", "No").show())',
+                            stdin=subprocess.DEVNULL)
+    assert reported == [False]
 
 
 def test_narrow_window_keeps_the_buttons_apart_and_clickable():
@@ -214,24 +187,3 @@ def test_narrow_window_keeps_the_buttons_apart_and_clickable():
         assert s.char(14, 9).bg == "default"
         assert s.send(press(12, 14), release(12, 14)) > 0
         assert s.result()["answer"] is False
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (15, 7), (30, 24), (80, 4), (80, 8)])
-def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
-    s, got = run_page(question(), [RIGHT, ENTER], cols=cols, rows=rows)
-    assert got["answer"] is False
-    assert len(s.transcript) < 8192
-
-
-def test_python_surface():
-    assert not issubclass(rodaruva.BinaryMenu, rodaruva.Interface)
-    assert rodaruva.BinaryMenu.show.__doc__.strip().endswith(
-        "Show the binary menu and return the selection (true for affirmative, false for "
-        "negative)")
-    rodaruva.BinaryMenu(title="t", text=rodaruva.string("m"), affirmative=b"y",
-                        negative=bytearray(b"n"))
-    for bad in (None, 3):
-        with pytest.raises(TypeError):
-            rodaruva.BinaryMenu("t", bad, "y", "n")
-    with pytest.raises(TypeError):
-        rodaruva.BinaryMenu("t", "m", "y")

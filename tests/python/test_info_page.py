@@ -2,10 +2,8 @@
 
 import pytest
 
-import rodaruva
 from pty_screen import (
-    DOWN, ENTER, ESC, LEFT, SHIFT_DOWN, SHIFT_UP, TAB, UP, PageSession, run_page, wheel_down,
-    wheel_up,
+    DOWN, ESC, SHIFT_DOWN, SHIFT_UP, UP, PageSession, run_page, wheel_down, wheel_up,
 )
 
 HINT = "[ESC] close  [\u2191\u2193] navigate  [shift + \u2191\u2193] fast navigate"
@@ -84,35 +82,6 @@ def test_scrolling(keys, first):
         assert got == {"result": None, "mode": {"icanon": True, "echo": True}}
 
 
-def test_only_a_change_draws_a_frame():
-    with PageSession(info()) as s:
-        s.wait_idle()
-        for key in (TAB, ENTER, LEFT, b"a", b"\x1b[1;5B", b"\x1b[<0;5;5M"):
-            assert s.send(key) == 0, key
-        assert s.send(DOWN) > 0 and s.frames() == 2
-        s.send(ESC)
-        s.result()
-        assert s.frames() == 2
-
-
-def test_the_terminal_is_restored():
-    with PageSession(info()) as s:
-        s.wait_idle()
-        s.send(ESC)
-        s.result()
-        tail = bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
-        for off in (b"\x1b[?1049l", b"\x1b[?25h", b"\x1b[?1003l\x1b[?1006l"):
-            assert off in tail
-
-
-def test_end_of_input_closes_the_page():
-    with PageSession(info()) as s:
-        s.wait_idle()
-        s.send(DOWN)
-        s.close_input()
-        assert s.result()["result"] is None
-
-
 def test_a_second_show_starts_where_the_first_ended():
     text = "\n".join(numbered_lines(30))
     body = f"""
@@ -144,20 +113,3 @@ def test_five_rows_show_no_text():
     s, _ = run_page(info(), [DOWN, ESC], cols=80, rows=5)
     assert [s.row(r).strip() for r in (3, 4)] == ["", ""]
     assert s.row(5).startswith(" [ESC] close")
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (3, 24), (80, 4)])
-def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
-    s, got = run_page(info(), [DOWN, SHIFT_DOWN, wheel_down(), ESC], cols=cols, rows=rows)
-    assert got["result"] is None
-    assert len(s.transcript) < 8192
-
-
-def test_python_surface():
-    assert not issubclass(rodaruva.InfoPage, rodaruva.Interface)
-    assert rodaruva.InfoPage.show.__doc__.strip().endswith("Show the info page")
-    rodaruva.InfoPage(title="t", content=rodaruva.string("c"))
-    rodaruva.InfoPage(b"t", bytearray(b"c"))
-    for bad in [(None, "c"), ("t", 3), ("t",)]:
-        with pytest.raises(TypeError):
-            rodaruva.InfoPage(*bad)

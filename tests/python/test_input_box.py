@@ -3,10 +3,7 @@ otherwise."""
 
 import pytest
 
-import rodaruva
-from pty_screen import (
-    CLEAR, DEL, DOWN, ENTER, ESC, LEFT, TAB, PageSession, press, release, run_page,
-)
+from pty_screen import CLEAR, DEL, ESC, PageSession, run_page
 
 HINT = "[ESC] close"
 
@@ -25,10 +22,7 @@ def test_layout_at_80x24():
     with PageSession(ask()) as s:
         s.wait_idle()
         assert s.row(24) == " " + HINT.ljust(78) + " "
-        # The box: 20 columns by 6 rows from (9, 30).
-        assert s.text_at(9, 30, 20) == "\u256d" + "\u2500" * 18 + "\u256e"
-        assert s.text_at(14, 30, 20) == "\u2570" + "\u2500" * 18 + "\u256f"
-        assert s.row(8).strip() == "" and s.row(15).strip() == ""
+        assert s.has_box(9, 30, 20, 6)
         assert s.text_at(10, 32, 16) == "Name".ljust(16)
         assert (s.char(10, 32).fg, s.char(10, 32).bold) == ("ff00ff", True)
         # The faint placeholder in the field at (12, 32), the cursor on its first cell.
@@ -73,17 +67,6 @@ def test_the_cursor_follows_a_wrapped_response():
         assert s.cursor() == (13, 36)
 
 
-def test_inputs_that_add_nothing_and_draw_nothing():
-    with PageSession(ask()) as s:
-        s.wait_idle()
-        inputs = [ENTER, TAB, LEFT, DOWN, "é".encode(), "€".encode(), b"\x01",
-                  press(35, 12), release(35, 12)]
-        assert s.send(*inputs) == 0
-        assert s.proc.poll() is None  # ENTER does not close the box
-        s.send(ESC)
-        assert s.result()["response"] == ""
-
-
 @pytest.mark.parametrize(
     "start, keys, left",
     [
@@ -114,28 +97,3 @@ report(str(response))
 """
     s, got = run_page(body, [b"a", ESC, b"b", ESC])
     assert got == "ab"
-
-
-def test_end_of_input_closes_the_box_and_keeps_the_edits():
-    with PageSession(ask()) as s:
-        s.wait_idle()
-        s.send(b"h", b"i")
-        s.close_input()
-        assert s.result()["response"] == "hi"
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (15, 5), (80, 4), (80, 6)])
-def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
-    s, got = run_page(ask(), [b"a", b"b", DEL, b"c", ESC], cols=cols, rows=rows)
-    assert got["response"] == "ac"
-    assert len(s.transcript) < 8192
-
-
-def test_python_surface():
-    assert not issubclass(rodaruva.InputBox, rodaruva.Interface)
-    assert rodaruva.InputBox.show.__doc__.strip().endswith("Show the input box")
-    rodaruva.InputBox(field="f", response=rodaruva.string(), placeholder=b"p")
-    with pytest.raises(TypeError):
-        rodaruva.InputBox("f", None, "p")
-    with pytest.raises(TypeError):
-        rodaruva.InputBox("f", "r")

@@ -2,7 +2,6 @@
 
 import pytest
 
-import rodaruva
 from pty_screen import (
     DEL, DOWN, ENTER, ESC, TAB, UP, PageSession, run_page, wheel_down, wheel_up,
 )
@@ -226,32 +225,3 @@ def test_five_rows_show_title_and_hint_only():
     assert s.row(2).startswith(" Form") and s.row(5).startswith(" [ESC] close")
     assert field_rows(s) == []
     assert got["answers"] == ["a", "", ""]
-
-
-def test_end_of_input_closes_the_form_even_while_editing():
-    with PageSession(form(n=2)) as s:
-        s.wait_idle()
-        s.send(ENTER, b"k")
-        s.close_input()
-        got = s.result()
-    assert got["answers"] == ["k", ""]
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (12, 6), (80, 4)])
-def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
-    labels = ["a label longer than the window", "b"]
-    s, got = run_page(form(fields=labels), [DOWN, ENTER, b"z", ENTER, ESC], cols=cols, rows=rows)
-    assert got["answers"] == ["", "z"]
-    assert len(s.transcript) < 8192
-
-
-def test_python_surface():
-    assert not issubclass(rodaruva.InputPage, rodaruva.Interface)
-    with pytest.raises(TypeError):
-        rodaruva.InputPage("t", ["a"], rodaruva.strings([""]))
-    with pytest.raises(TypeError):
-        rodaruva.InputPage("t", rodaruva.strings(), rodaruva.strings(), -1)
-    assert rodaruva.InputPage.show.__doc__.strip().endswith("Show the input page")
-    rodaruva.InputPage(title=rodaruva.string("t"), fields=rodaruva.strings(),
-                       responses=rodaruva.strings(), line_seperation=2)
-

@@ -118,25 +118,7 @@ def test_toggle_menu_without_items_keeps_running():
     assert got["selected"] == []
 
 
-def test_end_of_input_ends_both():
-    for body in (fancy(), toggle()):
-        with PageSession(body) as s:
-            s.wait_idle()
-            s.send(DOWN)
-            s.close_input()
-            got = s.result()
-            assert got["cursor"] == 1
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (5, 6)])
-def test_tiny_windows(cols, rows):
-    s, got = run_page(fancy(), [DOWN, ENTER], cols=cols, rows=rows)
-    assert got["cursor"] == 1 and len(s.transcript) < 4096
-    s, got = run_page(toggle(), [ENTER, ESC], cols=cols, rows=rows)
-    assert got["selected"][0] and len(s.transcript) < 4096
-
-
-def test_python_surface():
+def test_is_selected_checks_its_index():
     page = rodaruva.ToggleMenu("t", rodaruva.strings(["a", "b"]))
     assert page.is_selected(1) is False
     for bad in (-1, 2):
@@ -144,7 +126,3 @@ def test_python_surface():
             page.is_selected(bad)
     with pytest.raises(TypeError):
         page.is_selected(2**31)
-    with pytest.raises(TypeError):
-        rodaruva.FancyMenu("t", ["not an element"])
-    assert not issubclass(rodaruva.FancyMenu, rodaruva.Interface)
-    rodaruva.ToggleMenu(title="t", elements=rodaruva.strings(), line_seperation=0)

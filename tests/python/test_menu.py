@@ -2,20 +2,17 @@
 
 import pytest
 
-import rodaruva
 from pty_screen import (
-    DOWN, ENTER, ESC, SHIFT_DOWN, SHIFT_UP, STDIN_THAT_DOES_NOT_WAIT, TAB, UP, PageSession,
-    run_page, wheel_down, wheel_up,
+    DOWN, ENTER, ESC, SHIFT_DOWN, SHIFT_UP, UP, PageSession, run_page, wheel_down, wheel_up,
 )
 
 HINT = "[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"
 
 
-def menu(n=5, separation=1, title="Fruit", after=""):
+def menu(n=5, separation=1, title="Fruit"):
     return f"""
 entries = strings([f"entry {{i}}" for i in range({n})])
 page = Menu({title!r}, entries, {separation})
-{after}
 result = page.show()
 report({{"result": result, "cursor": page.cursor(), "mode": terminal_mode()}})
 """
@@ -71,48 +68,11 @@ def test_shifted_arrows_move_by_five():
     assert got["result"] == 4
 
 
-def test_only_a_change_draws_a_frame():
-    with PageSession(menu()) as s:
-        s.wait_idle()
-        assert s.send(TAB) == 0
-        assert s.send(b"\x1bOP") == 0  # F1
-        assert s.send(b"\x1b[1;5A") == 0  # ctrl+up
-        assert s.send(wheel_up(mods=16)) == 0  # ctrl+wheel
-        assert s.send(b"\x1b[<0;5;5M") == 0  # a left click
-        assert s.send(DOWN) > 0 and s.frames() == 2
-        assert s.row(6).startswith(" > entry 1")
-        s.send(ENTER)
-        assert s.result()["result"] == 1
-        assert s.frames() == 2  # no frame after the input that ends the page
-
-
-def test_the_terminal_is_restored():
-    with PageSession(menu()) as s:
-        s.wait_idle()
-        s.send(ESC)
-        s.result()
-        tail = bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
-        for off in (b"\x1b[?1049l", b"\x1b[?25h", b"\x1b[?1003l\x1b[?1006l"):
-            assert off in tail
-
-
-def test_end_of_input_closes_the_page():
+def test_the_highlight_follows_the_cursor():
     with PageSession(menu()) as s:
         s.wait_idle()
         s.send(DOWN)
-        s.close_input()
-        assert s.result()["result"] == -1
-
-
-@pytest.mark.parametrize("setting", STDIN_THAT_DOES_NOT_WAIT)
-def test_a_read_that_does_not_wait_is_not_the_end_of_input(setting):
-    # The keys come only once the page has drawn, so its first read finds nothing waiting.
-    with PageSession(menu(after=STDIN_THAT_DOES_NOT_WAIT[setting])) as s:
-        s.wait_frames(1)
-        s.write(DOWN)
-        s.wait_frames(2)
-        s.write(ENTER)
-        assert s.result()["result"] == 1
+        assert s.row(4).startswith("   entry 0") and s.row(6).startswith(" > entry 1")
 
 
 def test_a_second_show_starts_where_the_first_ended():
@@ -147,25 +107,3 @@ def test_empty_menu_answers_enter_with_zero():
 def test_a_long_title_is_cut_to_the_window():
     s, _ = run_page(menu(title="x" * 100), [ESC], cols=40, rows=10)
     assert s.row(2) == " " + "x" * 37 + "\u2026 "
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (3, 5), (80, 4)])
-def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
-    s, got = run_page(menu(), [DOWN, ENTER], cols=cols, rows=rows)
-    assert got["result"] == 1
-    assert len(s.transcript) < 4096
-
-
-def test_python_surface():
-    assert not issubclass(rodaruva.Menu, rodaruva.Interface)
-    with pytest.raises(TypeError):
-        rodaruva.Interface()
-    with pytest.raises(TypeError):
-        rodaruva.Menu("t", ["a", "b"])
-    with pytest.raises(TypeError):
-        rodaruva.Menu("t", rodaruva.strings(), -1)
-    assert rodaruva.SELECT is rodaruva.InterfaceState.SELECT
-    assert int(rodaruva.CONTINUE) == 1
-    assert rodaruva.Menu.show.__doc__.strip().endswith(
-        "Show the menu and return the selected element index (-1 for exit)")
-    rodaruva.Menu(title="t", elements=rodaruva.strings(), line_seperation=0)

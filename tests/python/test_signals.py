@@ -3,15 +3,11 @@ process leaves the terminal in line mode, a continued page draws itself again, a
 of the program's own, Python's SIGINT among them, keep working as before."""
 
 import signal
-import termios
 import time
 
 import pytest
 
-from pty_screen import DEADLINE, DOWN, ENTER, ESC, PageSession
-
-LINE_MODE = b"\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l"
-PAGE_MODE = b"\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h"
+from pty_screen import DEADLINE, DOWN, ENTER, ESC, FULLSCREEN, PageSession
 
 
 def menu(before=""):
@@ -24,15 +20,6 @@ try:
 except KeyboardInterrupt:
     report("interrupted")
 """
-
-
-def line_mode(s):
-    lflag = termios.tcgetattr(s.slave)[3]
-    return bool(lflag & termios.ICANON) and bool(lflag & termios.ECHO)
-
-
-def since_last_page(s):
-    return bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
 
 
 def wait_stopped(pid):
@@ -49,30 +36,24 @@ def wait_stopped(pid):
 def test_a_signal_that_ends_leaves_line_mode(number):
     with PageSession(menu()) as s:
         s.wait_idle()
-        start = len(s.transcript)
         s.proc.send_signal(number)
         assert s.wait_exit() == -number
-        assert line_mode(s)
-        s.wait_output(LINE_MODE, start)
-        assert since_last_page(s).endswith(LINE_MODE)
+        s.assert_restored()
 
 
 def test_stop_then_continue():
     with PageSession(menu(), own_session=False) as s:
         s.wait_idle()
-        start = len(s.transcript)
         s.proc.send_signal(signal.SIGTSTP)
         wait_stopped(s.proc.pid)
-        s.wait_output(LINE_MODE, start)
-        assert line_mode(s)
-        assert since_last_page(s).endswith(LINE_MODE)
+        s.assert_restored()
         frames, start = s.frames(), len(s.transcript)
         s.proc.send_signal(signal.SIGCONT)
         s.wait_output(b"select", start)
         s.wait_idle()
         assert s.frames() == frames + 1  # the whole page, before any key
-        assert bytes(s.transcript[start:]).startswith(PAGE_MODE + b"\x1b[2J\x1b[3J")
-        assert not line_mode(s)
+        assert bytes(s.transcript[start:]).startswith(FULLSCREEN + b"\x1b[2J\x1b[3J")
+        assert not s.in_line_mode()
         assert s.row(4).startswith(" > apple")
         s.send(DOWN, ENTER)
         assert s.result() == 1
@@ -85,7 +66,7 @@ def test_a_handler_of_the_programs_own_is_left_alone():
         s.wait_idle()
         s.proc.send_signal(signal.SIGTERM)
         s.wait_idle()
-        assert s.proc.poll() is None and not line_mode(s)
+        assert s.proc.poll() is None and not s.in_line_mode()
         s.send(ESC)
         s.wait_exit()
         assert sorted(s.results) == ["'handled'", "-1"]
@@ -96,7 +77,7 @@ def test_ctrl_c_interrupts_once_the_page_has_closed():
         s.wait_idle()
         s.proc.send_signal(signal.SIGINT)
         s.wait_idle()
-        assert s.proc.poll() is None and not line_mode(s) and s.frames() == 1
+        assert s.proc.poll() is None and not s.in_line_mode() and s.frames() == 1
         s.send(DOWN, ENTER)
         assert s.result() == "interrupted"
-        assert line_mode(s)
+        assert s.in_line_mode()

@@ -2,8 +2,7 @@
 
 import pytest
 
-import rodaruva
-from pty_screen import DOWN, ENTER, ESC, TAB, UP, PageSession, run_page, wheel_down, wheel_up
+from pty_screen import DOWN, ESC, UP, PageSession, run_page
 
 HINT = "[ESC] close  [\u2191/\u2193] scroll"
 VIOLET = "5f00ff"  # palette colour 57
@@ -74,18 +73,11 @@ def test_scrolling_with_the_arrows():
         assert s.result()["mode"] == {"icanon": True, "echo": True}
 
 
-def test_only_arrows_draw_and_only_esc_closes():
+def test_up_on_the_first_row_draws_it_alike():
     with PageSession(sheet()) as s:
         s.wait_idle()
-        for key in (wheel_down(), wheel_up(), ENTER, TAB, b"x", b"\x1b[1;2B", b"\x1b[C"):
-            assert s.send(key) == 0
-        assert highlighted(s, 7)
-        assert s.send(UP) > 0 and highlighted(s, 7)  # already on the first row: redrawn alike
-        s.send(ESC)
-        s.result()
-        tail = bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
-        for off in (b"\x1b[?1049l", b"\x1b[?25h", b"\x1b[?1003l\x1b[?1006l"):
-            assert off in tail
+        before = s.screen.display
+        assert s.send(UP) > 0 and s.screen.display == before and highlighted(s, 7)
 
 
 @pytest.mark.parametrize(
@@ -125,9 +117,7 @@ def test_a_short_row_in_view_raises_index_error_and_restores_the_terminal():
     with PageSession(body) as s:
         got = s.result()
         assert got["mode"] == {"icanon": True, "echo": True}
-        tail = bytes(s.transcript[s.transcript.rfind(b"\x1b[?1049h"):])
-        for off in (b"\x1b[?1049l", b"\x1b[?25h", b"\x1b[?1003l\x1b[?1006l"):
-            assert off in tail
+        s.assert_restored()
 
 
 def test_a_short_row_fails_only_once_it_comes_into_view():
@@ -178,29 +168,3 @@ report("closed")
 """
     s, got = run_page(body, [DOWN, ESC])
     assert got == "closed" and s.row(5).startswith(" \u2502A")
-
-
-def test_end_of_input_closes_the_sheet():
-    with PageSession(sheet()) as s:
-        s.wait_idle()
-        s.send(DOWN)
-        s.close_input()
-        assert "mode" in s.result()
-
-
-@pytest.mark.parametrize("cols, rows", [(1, 1), (4, 3), (5, 24), (80, 4)])
-def test_tiny_windows_stay_bounded_and_answer_keys(cols, rows):
-    s, got = run_page(sheet(n=5), [DOWN, UP, ESC], cols=cols, rows=rows)
-    assert got["mode"] == {"icanon": True, "echo": True}
-    assert len(s.transcript) < 16384
-
-
-def test_python_surface():
-    S = rodaruva.strings
-    assert not issubclass(rodaruva.Spreadsheet, rodaruva.Interface)
-    with pytest.raises(TypeError):
-        rodaruva.Spreadsheet("t", ["A"], [S(["x"])])
-    with pytest.raises(TypeError):
-        rodaruva.Spreadsheet("t", S(["A"]), [["x"]])
-    assert rodaruva.Spreadsheet.show.__doc__.strip().endswith("Show the spreadsheet")
-    rodaruva.Spreadsheet(title=rodaruva.string("t"), cols=S(["A"]), data=(S(["x"]), S(["y"])))

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -177,6 +178,22 @@ class Child {
   int control = -1;
   std::string buffered;
 };
+
+// What a child drew with its output on a pipe, where the window size is unknown (0 by 0).
+struct Drawn {
+  int status;          // the child's exit status
+  std::string output;  // every byte it wrote
+};
+
+// Runs `show` in a child whose input is `keys` and then its end, as a page meets a closed
+// terminal. The keys go in one write, so the page reads them as fast as it can.
+inline Drawn draw_without_window(const std::function<int()>& show, std::string_view keys) {
+  Child child = Child::fork(show);
+  child.write(keys);
+  child.close_input();
+  std::string output = child.read_all();
+  return Drawn{child.wait(), std::move(output)};
+}
 
 // Bytes as lower-case hex, two digits each: how the probe prints tokens, so that a golden
 // can say exactly which bytes it expects.
