@@ -41,8 +41,9 @@ size_t run_end(const char* s, size_t i, size_t limit) {
 }
 
 std::string move(int32_t n, char final) {
-  if (n == 0) return {};
-  return "\x1b[" + std::to_string(n) + final;
+  std::string out;
+  append_move(out, n, final);
+  return out;
 }
 
 std::string colour(int kind, uint8_t index) {
@@ -85,6 +86,14 @@ std::string repeat(const std::string& text, int32_t count) {
   out.reserve(text.size() * static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) out += text;
   return out;
+}
+
+void append_move(std::string& out, int64_t n, char final) {
+  if (n == 0) return;
+  out += esc;
+  out += '[';
+  out += std::to_string(n);
+  out += final;
 }
 
 std::string curs_up(int32_t n) { return move(n, 'A'); }

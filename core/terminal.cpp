@@ -9,6 +9,8 @@
 #include <memory>
 #include <new>
 
+#include "core/ansi.hpp"
+
 namespace vexilo {
 namespace {
 
@@ -16,13 +18,6 @@ constinit Slot<Terminal> terminal_slot;
 
 bool equals(const char* value, const char* expected) {
   return value != nullptr && std::strcmp(value, expected) == 0;
-}
-
-void append_move(std::string& out, uint32_t n, char final) {
-  if (n == 0) return;
-  out += "\x1b[";
-  out += std::to_string(n);
-  out += final;
 }
 
 bool window_size(winsize& ws) { return ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0; }
