@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/errors.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/box.hpp"
@@ -54,7 +54,7 @@ void Table::adopt(const TableStyle& style) {
 }
 
 Table& Table::column_width(uint32_t col, uint32_t w) {
-  if (col >= columns.size()) throw std::out_of_range("vector");
+  check_index(col, columns.size());
   columns[col].width = w;
   return *this;
 }

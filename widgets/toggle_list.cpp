@@ -1,9 +1,9 @@
 #include "widgets/toggle_list.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 #include "core/constants.hpp"
+#include "core/errors.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/list.hpp"
@@ -60,12 +60,12 @@ void ToggleList::toggle() {
 }
 
 bool ToggleList::getSelection(int32_t i) const {
-  if (i < 0 || static_cast<uint64_t>(i) >= selection.size()) throw std::out_of_range("vector");
+  check_index(i, selection.size());
   return selection[static_cast<size_t>(i)];
 }
 
 std::string ToggleList::item_row(uint64_t i) const {
-  if (i >= selection.size()) throw std::out_of_range("vector");
+  check_index(i, selection.size());
   const std::string text =
       Text(elements.at(i), Styles::none, minus_or_zero(clamp_extent(width_), 2), 1).render();
   const std::string& mark = selection[i] ? unicode::TICK : unicode::DOT;
