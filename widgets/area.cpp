@@ -12,7 +12,7 @@ Area::Area(uint32_t w, uint32_t h, Style s, std::string glyph)
     : width(w), height(h), style(std::move(s)), symbol(std::move(glyph)) {}
 
 std::string Area::render() {
-  const auto w = static_cast<int32_t>(clamp_extent(width));
+  const int32_t w = saturated<int32_t>(width);
   const uint32_t h = clamp_extent(height);
   const std::string row = repeat(symbol, w) + curs_down(1) + curs_left(w);
   std::string out;

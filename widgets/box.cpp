@@ -26,7 +26,7 @@ void Box::resize(uint32_t w, uint32_t h) {
 }
 
 std::string Box::render() {
-  const auto w = static_cast<int32_t>(clamp_extent(width_));
+  const int32_t w = saturated<int32_t>(width_);
   const uint32_t middle_rows = minus_or_zero(clamp_extent(height_), 2);
   // A box narrower than 2 keeps its two end glyphs per row: repeat() gives nothing below 0.
   const std::string next = curs_left(w) + curs_down(1);

@@ -1,7 +1,6 @@
 #include "widgets/list.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "core/ansi.hpp"
@@ -14,7 +13,7 @@ namespace vexilo {
 uint32_t fit_count(uint64_t height, uint32_t item_rows, uint32_t separation) {
   if (item_rows == 0) return 0;
   const uint64_t k = (height + separation) / (uint64_t{item_rows} + separation);
-  return static_cast<uint32_t>(std::min<uint64_t>(k, std::numeric_limits<uint32_t>::max()));
+  return saturated<uint32_t>(k);
 }
 
 Viewport viewport_up(Viewport v, uint32_t count) {
@@ -24,8 +23,7 @@ Viewport viewport_up(Viewport v, uint32_t count) {
 }
 
 Viewport viewport_down(Viewport v, uint32_t count, uint64_t size, uint32_t visible) {
-  const uint64_t last =
-      size == 0 ? 0 : std::min<uint64_t>(size - 1, std::numeric_limits<uint32_t>::max());
+  const uint64_t last = size == 0 ? 0 : saturated<uint32_t>(size - 1);
   v.cursor = std::min(v.cursor + count, last);
   if (v.cursor >= v.offset + visible) v.offset = v.cursor - visible + 1;
   return v;
@@ -36,21 +34,18 @@ uint64_t end_shown(Viewport v, uint64_t size, uint32_t visible) {
 }
 
 void store(Viewport v, uint32_t& cursor, int32_t& offset) {
-  cursor =
-      static_cast<uint32_t>(std::min<uint64_t>(v.cursor, std::numeric_limits<uint32_t>::max()));
-  offset = static_cast<int32_t>(std::min<uint64_t>(v.offset, std::numeric_limits<int32_t>::max()));
+  cursor = saturated<uint32_t>(v.cursor);
+  offset = saturated<int32_t>(v.offset);
 }
 
 void store(Viewport v, uint32_t& cursor, uint32_t& offset) {
-  cursor =
-      static_cast<uint32_t>(std::min<uint64_t>(v.cursor, std::numeric_limits<uint32_t>::max()));
-  offset =
-      static_cast<uint32_t>(std::min<uint64_t>(v.offset, std::numeric_limits<uint32_t>::max()));
+  cursor = saturated<uint32_t>(v.cursor);
+  offset = saturated<uint32_t>(v.offset);
 }
 
 std::string after_item(uint32_t width, uint32_t separation) {
-  return curs_left(static_cast<int32_t>(clamp_extent(width))) +
-         curs_down(static_cast<int32_t>(clamp_extent(uint64_t{separation} + 1)));
+  return curs_left(saturated<int32_t>(width)) +
+         curs_down(saturated<int32_t>(uint64_t{separation} + 1));
 }
 
 List::List(const strings& items, Style focus, Style blur)

@@ -18,13 +18,7 @@ namespace {
 
 // A move count for an extent of the table: never below 0 (a table too low for its header
 // moves by nothing rather than by a negative count) and never above the largest count.
-int32_t cells(int64_t n) {
-  return static_cast<int32_t>(clamp_extent(static_cast<uint64_t>(std::max<int64_t>(n, 0))));
-}
-
-uint32_t saturated(uint64_t n) {
-  return static_cast<uint32_t>(std::min<uint64_t>(n, std::numeric_limits<uint32_t>::max()));
-}
+int32_t cells(int64_t n) { return saturated<int32_t>(n); }
 
 }  // namespace
 
@@ -74,14 +68,14 @@ Table& Table::line_seperation(uint32_t ls) {
   return *this;
 }
 
-uint32_t Table::colCount() const { return saturated(columns.size()); }
+uint32_t Table::colCount() const { return saturated<uint32_t>(columns.size()); }
 
 void Table::internal_update() {
   visible = fit_count(minus_or_zero(table_height_, header_height), cell_height_, line_seperation_);
   if (cursor < offset || uint64_t{cursor} >= uint64_t{offset} + visible) offset = cursor;
   uint64_t width = 1 + uint64_t{columns.size()};
   for (const Column& c : columns) width += c.width;
-  total_width = saturated(width);
+  total_width = saturated<uint32_t>(width);
 }
 
 void Table::cursor_up(uint32_t count) {

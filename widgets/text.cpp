@@ -236,7 +236,7 @@ void write_row(Renderer::Writer& out, const Line& row, uint32_t width, Text::Ali
 }
 
 std::string row_separator(uint32_t width) {
-  return curs_left(static_cast<int32_t>(std::min<uint32_t>(width, INT32_MAX))) + curs_down(1);
+  return curs_left(saturated<int32_t>(width)) + curs_down(1);
 }
 
 std::string join_rows(const std::vector<std::string>& rows, uint32_t width) {
