@@ -5,6 +5,7 @@
 #include "core/ansi.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
+#include "widgets/text.hpp"
 
 namespace vexilo {
 
@@ -14,7 +15,7 @@ Area::Area(uint32_t w, uint32_t h, Style s, std::string glyph)
 std::string Area::render() {
   const int32_t w = saturated<int32_t>(width);
   const uint32_t h = clamp_extent(height);
-  const std::string row = repeat(symbol, w) + curs_down(1) + curs_left(w);
+  const std::string row = repeat(symbol, w) + down_and_back(1, width);
   std::string out;
   out.reserve(block_bytes(h, row.size()));
   for (uint32_t i = 0; i < h; ++i) out += row;

@@ -13,7 +13,7 @@ namespace {
 
 // Spaces over every cell, ending back on the top-left one.
 std::string blanking(uint32_t w, uint32_t h) {
-  const std::string row = std::string(w, ' ') + curs_left(saturated<int32_t>(w)) + curs_down(1);
+  const std::string row = std::string(w, ' ') + row_separator(w);
   std::string out;
   out.reserve(block_bytes(h, row.size(), 16));
   for (uint32_t i = 0; i < h; ++i) out += row;
@@ -48,7 +48,7 @@ std::deque<Line> last_rows(std::string_view rest, uint32_t w, uint32_t h) {
 std::string draw_rows(const std::deque<Line>& rows) {
   std::string out;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (i != 0) out += curs_down(1) + curs_left(saturated<int32_t>(rows[i - 1].visible));
+    if (i != 0) out += down_and_back(1, rows[i - 1].visible);
     out += rows[i].bytes;
   }
   return out;

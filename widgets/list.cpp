@@ -44,8 +44,7 @@ void store(Viewport v, uint32_t& cursor, uint32_t& offset) {
 }
 
 std::string after_item(uint32_t width, uint32_t separation) {
-  return curs_left(saturated<int32_t>(width)) +
-         curs_down(saturated<int32_t>(uint64_t{separation} + 1));
+  return back_and_down(width, uint64_t{separation} + 1);
 }
 
 List::List(const strings& items, Style focus, Style blur)

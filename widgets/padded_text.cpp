@@ -17,7 +17,7 @@ uint32_t inner(uint32_t outer, uint32_t first, uint32_t second) {
 
 // h rows of w spaces, joined as a block.
 std::string blank_block(uint32_t w, uint32_t h) {
-  const std::string next = curs_left(saturated<int32_t>(w)) + curs_down(1);
+  const std::string next = row_separator(w);
   std::string out;
   out.reserve(block_bytes(h, uint64_t{w} + next.size()));
   for (uint32_t i = 0; i < h; ++i) {

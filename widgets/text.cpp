@@ -235,9 +235,15 @@ void write_row(Renderer::Writer& out, const Line& row, uint32_t width, Text::Ali
   out.spaces(after);
 }
 
-std::string row_separator(uint32_t width) {
-  return curs_left(saturated<int32_t>(width)) + curs_down(1);
+std::string back_and_down(uint64_t columns, uint64_t rows) {
+  return curs_left(saturated<int32_t>(columns)) + curs_down(saturated<int32_t>(rows));
 }
+
+std::string down_and_back(uint64_t rows, uint64_t columns) {
+  return curs_down(saturated<int32_t>(rows)) + curs_left(saturated<int32_t>(columns));
+}
+
+std::string row_separator(uint32_t width) { return back_and_down(width, 1); }
 
 std::string join_rows(const std::vector<std::string>& rows, uint32_t width) {
   const std::string between = row_separator(width);
