@@ -33,11 +33,6 @@ uint64_t end_shown(Viewport v, uint64_t size, uint32_t visible) {
   return std::min(size, v.offset + visible);
 }
 
-void store(Viewport v, uint32_t& cursor, int32_t& offset) {
-  cursor = saturated<uint32_t>(v.cursor);
-  offset = saturated<int32_t>(v.offset);
-}
-
 void store(Viewport v, uint32_t& cursor, uint32_t& offset) {
   cursor = saturated<uint32_t>(v.cursor);
   offset = saturated<uint32_t>(v.offset);
@@ -45,6 +40,26 @@ void store(Viewport v, uint32_t& cursor, uint32_t& offset) {
 
 std::string after_item(uint32_t width, uint32_t separation) {
   return back_and_down(width, uint64_t{separation} + 1);
+}
+
+void ListWindow::fit(uint32_t height, uint32_t item_rows, uint32_t separation) {
+  visible = fit_count(height, item_rows, separation);
+}
+
+void ListWindow::up(uint32_t count) { take(viewport_up(viewport(), count)); }
+
+void ListWindow::down(uint32_t count, uint64_t size) {
+  take(viewport_down(viewport(), count, size, visible));
+}
+
+uint64_t ListWindow::shown(uint64_t size) const {
+  const uint64_t end = end_shown(viewport(), size, visible);
+  return end > viewport().offset ? end - viewport().offset : 0;
+}
+
+void ListWindow::take(Viewport v) {
+  cursor = saturated<uint32_t>(v.cursor);
+  offset = saturated<int32_t>(v.offset);
 }
 
 List::List(const strings& items, Style focus, Style blur)
@@ -75,21 +90,20 @@ List& List::line_seperation(uint32_t n) {
   return *this;
 }
 
-void List::internal_update() { visible = fit_count(height_, 1, line_seperation_); }
+void List::internal_update() { window.fit(height_, 1, line_seperation_); }
 
 void List::cursor_up(uint32_t count) {
   internal_update();
-  store(viewport_up({cursor, static_cast<uint64_t>(offset)}, count), cursor, offset);
+  window.up(count);
 }
 
 void List::cursor_down(uint32_t count) {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  store(viewport_down(v, count, elements.size(), visible), cursor, offset);
+  window.down(count, elements.size());
 }
 
 void List::append_item(std::string& out, uint64_t i) const {
-  const bool current = i == cursor;
+  const bool current = i == window.cursor;
   Renderer::Writer styled(out, renderer, current ? focus_style_ : blur_style_);
   styled.layout(current ? "> " : "  ");
   // Below a width of 2 the prefix alone is left: the text gets no columns.
@@ -100,16 +114,13 @@ void List::append_item(std::string& out, uint64_t i) const {
 
 std::string List::render() {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  const uint64_t end = end_shown(v, elements.size(), visible);
   const std::string next = after_item(width_, line_seperation_);
   constexpr size_t styling = 32;  // a prefix and the reset
   std::string out;
-  if (end > v.offset) out.reserve((end - v.offset) * (clamp_extent(width_) + next.size() + styling));
-  for (uint64_t i = v.offset; i < end; ++i) {
-    append_item(out, i);
-    out += next;
-  }
+  const uint64_t shown = window.shown(elements.size());
+  if (shown != 0) out.reserve(shown * (clamp_extent(width_) + next.size() + styling));
+  window.append_shown(out, elements.size(), next,
+                      [this](std::string& o, uint64_t i) { append_item(o, i); });
   return out;
 }
 
