@@ -13,16 +13,23 @@ namespace vexilo::scan {
 
 inline constexpr char esc = '\x1b';
 
-// A UTF-8 continuation byte, 0x80 to 0xBF: as a signed byte, one below -64. Said once for single
-// bytes and once for sixteen lanes, from the same bound.
+// A UTF-8 continuation byte, 0x80 to 0xBF.
+constexpr bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The same test on sixteen bytes at once, all ones in each lane that holds one: as signed lanes,
+// continuation bytes are those below -64. (The mask above is what the compiler turns into the
+// fastest loops over single bytes, the comparison what it does best on lanes.)
 inline constexpr signed char below_continuation = -64;
-
-constexpr bool is_continuation(char c) {
-  return static_cast<signed char>(c) < below_continuation;
-}
-
-// All ones in each lane that holds a continuation byte.
 inline Bytes16 continuation_lanes(Bytes16 v) { return v < below_continuation; }
+
+constexpr bool lanes_agree_on_every_byte() {
+  for (int c = 0; c < 256; ++c) {
+    const bool in_lanes = static_cast<signed char>(c) < below_continuation;
+    if (in_lanes != is_continuation(static_cast<char>(c))) return false;
+  }
+  return true;
+}
+static_assert(lanes_agree_on_every_byte(), "the two continuation tests must be one rule");
 
 // A control sequence is ESC "[" and everything up to and including the first byte in 0x40 to
 // 0x7E after the "["; the bytes between are not looked at.
