@@ -75,8 +75,9 @@ constexpr size_t last_character_start(std::string_view s) {
 }
 
 // The longest prefix of at most n bytes that does not end inside a character: a cut on a
-// continuation byte goes back to the start of its character. Where no start is within reach the
-// bytes are not UTF-8, and the cut stays where it was asked for.
+// continuation byte goes back to the start of its character, or to the text's start when only
+// continuation bytes come before it. Where no start is within reach the bytes are not UTF-8, and
+// the cut stays where it was asked for.
 constexpr size_t whole_character_prefix(std::string_view s, size_t n) {
   if (n >= s.size()) return s.size();
   const size_t start = character_start(s, n);

@@ -58,7 +58,9 @@ std::string FancyList::item(uint64_t i) const {
   const std::string title = Text(rows[i].title, Styles::none, text_width, 1).render();
   const std::string about = Text(rows[i].description, Styles::faint, text_width, 1).render();
   const std::string down_a_row = down_and_back(1, w);
-  if (i != window.cursor) return "  " + renderer.render(title, blur_style_) + down_a_row + "  " + about;
+  if (i != window.cursor) {
+    return "  " + renderer.render(title, blur_style_) + down_a_row + "  " + about;
+  }
   const std::string& bar = unicode::VERTICAL_WIDE;
   return renderer.render(bar + " " + title, focus_style_) + down_a_row +
          renderer.render(bar, focus_style_) + " " + about;
