@@ -3,30 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "core/bytes16.hpp"
+#include "core/text_scan.hpp"
 
 namespace vexilo {
 namespace {
 
-constexpr char esc = '\x1b';
-
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-
-// Index just past the control sequence that starts with ESC "[" at i (the end of s when it
-// is unterminated).
-size_t sequence_end(const char* s, size_t size, size_t i) {
-  for (size_t j = i + 2; j < size; ++j) {
-    if (is_final(static_cast<unsigned char>(s[j]))) return j + 1;
-  }
-  return size;
-}
-
-bool starts_sequence(const char* s, size_t size, size_t i) {
-  return s[i] == esc && i + 1 < size && s[i + 1] == '[';
-}
+using scan::esc;
+using scan::is_continuation;
+using scan::sequence_end;
+using scan::starts_sequence;
 
 // Bytes among the n at p that begin a character: all but the continuation bytes. Sixteen at a
 // time, each lane counting the continuation bytes it meets for up to 127 blocks.
@@ -36,10 +25,12 @@ size_t count_leads(const char* p, size_t n) {
   while (n - i >= bytes16) {
     const size_t blocks = std::min<size_t>((n - i) / bytes16, 127);
     Bytes16 counts{};
-    for (size_t b = 0; b < blocks; ++b, i += bytes16) counts -= load16(p + i) < -64;
+    for (size_t b = 0; b < blocks; ++b, i += bytes16) {
+      counts -= scan::continuation_lanes(load16(p + i));
+    }
     continuation += lane_sum(counts);
   }
-  for (; i < n; ++i) continuation += is_continuation(static_cast<unsigned char>(p[i]));
+  for (; i < n; ++i) continuation += is_continuation(p[i]);
   return n - continuation;
 }
 
@@ -50,8 +41,9 @@ size_t run_end(const char* s, size_t i, size_t limit) {
 }
 
 std::string move(int32_t n, char final) {
-  if (n == 0) return {};
-  return "\x1b[" + std::to_string(n) + final;
+  std::string out;
+  append_move(out, n, final);
+  return out;
 }
 
 std::string colour(int kind, uint8_t index) {
@@ -64,15 +56,15 @@ std::string colour(int kind, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 // Marks every byte that belongs to a control sequence.
-std::vector<bool> sequence_marks(const std::string& s) {
+std::vector<bool> sequence_marks(std::string_view s) {
   std::vector<bool> marked(s.size(), false);
   size_t i = 0;
   while (i < s.size()) {
-    if (!starts_sequence(s.data(), s.size(), i)) {
+    if (!starts_sequence(s, i)) {
       ++i;
       continue;
     }
-    const size_t end = sequence_end(s.data(), s.size(), i);
+    const size_t end = sequence_end(s, i);
     for (size_t j = i; j < end; ++j) marked[j] = true;
     i = end;
   }
@@ -96,12 +88,21 @@ std::string repeat(const std::string& text, int32_t count) {
   return out;
 }
 
+void append_move(std::string& out, int64_t n, char final) {
+  if (n == 0) return;
+  out += esc;
+  out += '[';
+  out += std::to_string(n);
+  out += final;
+}
+
 std::string curs_up(int32_t n) { return move(n, 'A'); }
 std::string curs_down(int32_t n) { return move(n, 'B'); }
 std::string curs_right(int32_t n) { return move(n, 'C'); }
 std::string curs_left(int32_t n) { return move(n, 'D'); }
 
 size_t visible_length(const std::string& str) {
+  const std::string_view view = str;
   const char* s = str.data();
   const size_t size = str.size();
   size_t count = 0;
@@ -111,8 +112,8 @@ size_t visible_length(const std::string& str) {
     count += count_leads(s + i, stop - i);
     i = stop;
     if (i == size) break;
-    if (starts_sequence(s, size, i)) {
-      i = sequence_end(s, size, i);
+    if (starts_sequence(view, i)) {
+      i = sequence_end(view, i);
     } else {
       ++count;  // a lone ESC is a character of its own
       ++i;
@@ -123,6 +124,7 @@ size_t visible_length(const std::string& str) {
 
 size_t max_visible_length(const std::string& str, size_t n) {
   if (n == 0) return 0;
+  const std::string_view view = str;
   const char* s = str.data();
   const size_t size = str.size();
   size_t seen = 0;
@@ -135,8 +137,8 @@ size_t max_visible_length(const std::string& str, size_t n) {
     seen += count_leads(s + i, stop - i);
     i = stop;
     if (i == size || s[i] != esc) continue;
-    if (starts_sequence(s, size, i)) {
-      i = sequence_end(s, size, i);
+    if (starts_sequence(view, i)) {
+      i = sequence_end(view, i);
       continue;
     }
     if (seen == n) return i;  // a lone ESC is a character of its own
@@ -144,11 +146,11 @@ size_t max_visible_length(const std::string& str, size_t n) {
     ++i;
   }
   for (; i < size;) {
-    if (starts_sequence(s, size, i)) {
-      i = sequence_end(s, size, i);
+    if (starts_sequence(view, i)) {
+      i = sequence_end(view, i);
       continue;
     }
-    if (!is_continuation(static_cast<unsigned char>(s[i]))) {
+    if (!is_continuation(s[i])) {
       if (seen == n) return i;
       ++seen;
     }
@@ -164,7 +166,7 @@ size_t reverse_max_visible_length(const std::string& s, size_t n) {
   size_t seen = 0;
   size_t first_visible = s.size();  // none yet
   for (size_t k = s.size(); k-- > 0;) {
-    if (marked[k] || is_continuation(static_cast<unsigned char>(s[k]))) continue;
+    if (marked[k] || is_continuation(s[k])) continue;
     first_visible = k;
     if (++seen == n) return s.size() - k;
   }

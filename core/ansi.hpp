@@ -21,6 +21,9 @@ std::string curs_up(int32_t n);
 std::string curs_down(int32_t n);
 std::string curs_right(int32_t n);
 std::string curs_left(int32_t n);
+// Appends the move "\e[" n `final` ("A" up, "B" down, "C" right, "D" left); nothing for 0. The
+// builders above and the terminal's own moves all write theirs with it.
+void append_move(std::string& out, int64_t n, char final);
 
 // A visible character is any byte that is neither a UTF-8 continuation byte nor part of a
 // control sequence (ESC "[" up to the first byte in 0x40..0x7E; unterminated, it hides the

@@ -1,10 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace vexilo {
+
+// n as a count of type T: 0 below 0, T's largest value above it. Counts are worked out in wider
+// or signed arithmetic and held so on their way into narrower fields and into the relative
+// moves, whose counts are signed 32-bit, so that none of them wraps around.
+template <class T, class N>
+constexpr T saturated(N n) {
+  static_assert(std::is_integral_v<T> && std::is_integral_v<N>);
+  if (std::cmp_less(n, 0)) return 0;
+  if (std::cmp_greater(n, std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(n);
+}
 
 // Sizes of blocks on the screen, in columns or rows.
 //
@@ -14,7 +28,7 @@ namespace vexilo {
 inline constexpr uint32_t max_extent = 0x7FFFFFFF;
 
 constexpr uint32_t clamp_extent(uint64_t n) {
-  return n < max_extent ? static_cast<uint32_t>(n) : max_extent;
+  return static_cast<uint32_t>(saturated<int32_t>(n));
 }
 
 // The bytes of `count` pieces of `each` bytes and `rest` more, for reserving a block's string

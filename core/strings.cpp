@@ -1,15 +1,14 @@
 #include "core/strings.hpp"
 
-#include <stdexcept>
+#include "core/errors.hpp"
 
 namespace vexilo {
 namespace {
 
 using List = std::vector<string>;
 
-// The standard messages of the containers differ between implementations; ours are fixed.
 void reserve(List& list, size_t n) {
-  if (n > list.max_size()) throw std::length_error("vector");
+  if (n > list.max_size()) throw_length_error();
   list.reserve(n);
 }
 
@@ -36,12 +35,12 @@ strings::strings(int32_t count, const std::string& x) : list(std::make_shared<Li
 }
 
 string& strings::at(size_t index) {
-  if (index >= list->size()) throw std::out_of_range("vector");
+  check_index(index, list->size());
   return (*list)[index];
 }
 
 const string& strings::at(size_t index) const {
-  if (index >= list->size()) throw std::out_of_range("vector");
+  check_index(index, list->size());
   return (*list)[index];
 }
 

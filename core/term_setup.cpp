@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/constants.hpp"
+
 namespace vexilo {
 namespace {
 
@@ -38,9 +40,9 @@ void TermSetup::configure() const { apply(*this); }
 void TermSetup::reset() const { apply(TermSetup()); }
 
 std::string TermSetup::sequences() const {
-  std::string out = show_cursor ? "\x1b[?25h" : "\x1b[?25l";
-  out += alternate_output_buffer ? "\x1b[?1049h" : "\x1b[?1049l";
-  out += enable_mouse_reporting ? "\x1b[?1003h\x1b[?1006h" : "\x1b[?1003l\x1b[?1006l";
+  std::string out = show_cursor ? term::SHOW_CURSOR : term::HIDE_CURSOR;
+  out += alternate_output_buffer ? term::ALT_BUFFER : term::PRIMARY_BUFFER;
+  out += enable_mouse_reporting ? term::ENABLE_MOUSE_REPORTING : term::DISABLE_MOUSE_REPORTING;
   return out;
 }
 

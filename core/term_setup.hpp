@@ -2,6 +2,10 @@
 
 #include <string>
 
+// The sequences come from the `term` constants: the guard builds them before any static of a
+// file that can call configure().
+#include "core/startup.hpp"
+
 namespace vexilo {
 
 // One terminal mode. A literal type, so the presets below are in the image before any code

@@ -9,6 +9,9 @@
 #include <memory>
 #include <new>
 
+#include "core/ansi.hpp"
+#include "core/constants.hpp"
+
 namespace vexilo {
 namespace {
 
@@ -16,13 +19,6 @@ constinit Slot<Terminal> terminal_slot;
 
 bool equals(const char* value, const char* expected) {
   return value != nullptr && std::strcmp(value, expected) == 0;
-}
-
-void append_move(std::string& out, uint32_t n, char final) {
-  if (n == 0) return;
-  out += "\x1b[";
-  out += std::to_string(n);
-  out += final;
 }
 
 bool window_size(winsize& ws) { return ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0; }
@@ -72,10 +68,10 @@ void Terminal::CursorUp(uint32_t n) const { append_move(output_buffer, n, 'A'); 
 void Terminal::CursorDown(uint32_t n) const { append_move(output_buffer, n, 'B'); }
 void Terminal::CursorForward(uint32_t n) const { append_move(output_buffer, n, 'C'); }
 void Terminal::CursorBack(uint32_t n) const { append_move(output_buffer, n, 'D'); }
-void Terminal::ClearScreen() const { output_buffer += "\x1b[2J"; }
-void Terminal::ClearScrollback() const { output_buffer += "\x1b[3J"; }
-void Terminal::ShowCursor() const { output_buffer += "\x1b[?25h"; }
-void Terminal::HideCursor() const { output_buffer += "\x1b[?25l"; }
+void Terminal::ClearScreen() const { output_buffer += term::CLEAR_CONSOLE; }
+void Terminal::ClearScrollback() const { output_buffer += term::CLEAR_SCROLLBACK; }
+void Terminal::ShowCursor() const { output_buffer += term::SHOW_CURSOR; }
+void Terminal::HideCursor() const { output_buffer += term::HIDE_CURSOR; }
 
 void Terminal::flush() const {
   std::fwrite(output_buffer.data(), 1, output_buffer.size(), stdout);

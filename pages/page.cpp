@@ -4,19 +4,10 @@
 
 #include "core/ansi.hpp"
 #include "core/mouse.hpp"
+#include "core/text_scan.hpp"
 
 namespace vexilo::page {
 namespace {
-
-bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Bytes in a UTF-8 sequence that starts with `lead`; 0 when it cannot start one.
-size_t sequence_length(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 0;
-  if (lead >= 0xC2) return 2;
-  return 0;
-}
 
 bool plain_wheel(const std::string& token, EventType direction) {
   return MouseInteraction(token).match(direction, MouseButton::None, Modifiers::None_);
@@ -65,15 +56,7 @@ bool wheel_up(const std::string& token) { return plain_wheel(token, EventType::S
 bool wheel_down(const std::string& token) { return plain_wheel(token, EventType::ScrollDown); }
 
 void erase_last_character(std::string& text) {
-  if (text.empty()) return;
-  size_t start = text.size() - 1;
-  while (start > 0 && text.size() - start < 4 &&
-         continuation(static_cast<unsigned char>(text[start]))) {
-    --start;
-  }
-  const size_t tail = text.size() - start;
-  const bool whole = tail > 1 && sequence_length(static_cast<unsigned char>(text[start])) == tail;
-  text.erase(whole ? start : text.size() - 1);
+  if (!text.empty()) text.erase(scan::last_character_start(text));
 }
 
 bool printable(const std::string& token) {

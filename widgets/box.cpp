@@ -5,6 +5,7 @@
 #include "core/ansi.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
+#include "widgets/text.hpp"
 
 namespace vexilo {
 namespace {
@@ -26,10 +27,10 @@ void Box::resize(uint32_t w, uint32_t h) {
 }
 
 std::string Box::render() {
-  const auto w = static_cast<int32_t>(clamp_extent(width_));
+  const int32_t w = saturated<int32_t>(width_);
   const uint32_t middle_rows = minus_or_zero(clamp_extent(height_), 2);
   // A box narrower than 2 keeps its two end glyphs per row: repeat() gives nothing below 0.
-  const std::string next = curs_left(w) + curs_down(1);
+  const std::string next = row_separator(width_);
   const std::string top = row(border.top_left, border.top, w - 2, border.top_right) + next;
   const std::string middle = row(border.left, " ", w - 2, border.right) + next;
   const std::string bottom = row(border.bottom_left, border.bottom, w - 2, border.bottom_right);

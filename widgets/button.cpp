@@ -5,23 +5,10 @@
 #include "core/constants.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
+#include "core/text_scan.hpp"
 
 namespace vexilo {
 namespace {
-
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The longest prefix of at most n bytes that does not end inside a UTF-8 character: a cut
-// that falls on a continuation byte goes back to the start of that character. A character
-// has at most three continuation bytes, so in text that is not UTF-8 the search stops there.
-size_t whole_characters(const std::string& s, size_t n) {
-  size_t cut = n;
-  for (int back = 0; back < 3 && cut > 0 && cut < s.size() && is_continuation(s[cut]); ++back) {
-    --cut;
-  }
-  if (cut > 0 && cut < s.size() && is_continuation(s[cut])) return n;
-  return cut;
-}
 
 std::string fitted(const std::string& label, size_t w) {
   const size_t n = label.size();
@@ -33,7 +20,8 @@ std::string fitted(const std::string& label, size_t w) {
     return out.append(before, ' ').append(label).append(w - n - before, ' ');
   }
   if (w == 0) return {};
-  return label.substr(0, whole_characters(label, w - 1)) + unicode::ELLIPSIS;
+  // Widths count bytes, but the cut keeps characters whole, so the label stays UTF-8.
+  return label.substr(0, scan::whole_character_prefix(label, w - 1)) + unicode::ELLIPSIS;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "core/constants.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
-#include "widgets/list.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo {
@@ -39,17 +38,16 @@ FancyList& FancyList::line_seperation(uint32_t n) {
   return *this;
 }
 
-void FancyList::internal_update() { visible = fit_count(height_, 2, line_seperation_); }
+void FancyList::internal_update() { window.fit(height_, 2, line_seperation_); }
 
 void FancyList::cursor_up(uint32_t count) {
   internal_update();
-  store(viewport_up({cursor, static_cast<uint64_t>(offset)}, count), cursor, offset);
+  window.up(count);
 }
 
 void FancyList::cursor_down(uint32_t count) {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  store(viewport_down(v, count, rows.size(), visible), cursor, offset);
+  window.down(count, rows.size());
 }
 
 // The title row carries one styled span for the cursor item (bar, blank and title); its
@@ -59,8 +57,10 @@ std::string FancyList::item(uint64_t i) const {
   const uint32_t text_width = minus_or_zero(w, 2);
   const std::string title = Text(rows[i].title, Styles::none, text_width, 1).render();
   const std::string about = Text(rows[i].description, Styles::faint, text_width, 1).render();
-  const std::string down_a_row = curs_down(1) + curs_left(static_cast<int32_t>(w));
-  if (i != cursor) return "  " + renderer.render(title, blur_style_) + down_a_row + "  " + about;
+  const std::string down_a_row = down_and_back(1, w);
+  if (i != window.cursor) {
+    return "  " + renderer.render(title, blur_style_) + down_a_row + "  " + about;
+  }
   const std::string& bar = unicode::VERTICAL_WIDE;
   return renderer.render(bar + " " + title, focus_style_) + down_a_row +
          renderer.render(bar, focus_style_) + " " + about;
@@ -68,13 +68,9 @@ std::string FancyList::item(uint64_t i) const {
 
 std::string FancyList::render() {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  const std::string next = after_item(width_, line_seperation_);
   std::string out;
-  for (uint64_t i = v.offset; i < end_shown(v, rows.size(), visible); ++i) {
-    out += item(i);
-    out += next;
-  }
+  window.append_shown(out, rows.size(), after_item(width_, line_seperation_),
+                      [this](std::string& o, uint64_t i) { o += item(i); });
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/string.hpp"
 #include "core/style.hpp"
+#include "widgets/list.hpp"
 
 namespace vexilo {
 
@@ -30,7 +31,7 @@ class FancyList {
   void cursor_up(uint32_t count);
   void cursor_down(uint32_t count);
   void internal_update();  // recomputes `visible`, nothing else
-  uint32_t get_cursor() const { return cursor; }
+  uint32_t get_cursor() const { return window.cursor; }
 
   // Every shown item, the last included, is followed by the moves back to the first column
   // and down past the separation. Changes nothing but `visible`.
@@ -44,9 +45,7 @@ class FancyList {
   Style blur_style_;          // the other titles; descriptions are always faint
   uint32_t width_ = 0;        // columns per row, the two-column marker included
   uint32_t height_ = 0;
-  uint32_t visible = 0;  // items that fit; each takes two rows
-  int32_t offset = 0;    // first item in view; never negative
-  uint32_t cursor = 0;
+  ListWindow window;              // visible, offset and cursor; each item takes two rows
   uint32_t line_seperation_ = 0;  // blank rows between two items
 };
 

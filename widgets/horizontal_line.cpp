@@ -10,7 +10,7 @@ namespace vexilo {
 HorizontalLine::HorizontalLine(uint32_t w, Border b) : width_(w), border(std::move(b)) {}
 
 std::string HorizontalLine::render() {
-  return repeat(border.top, static_cast<int32_t>(clamp_extent(width_)));
+  return repeat(border.top, saturated<int32_t>(width_));
 }
 
 }  // namespace vexilo

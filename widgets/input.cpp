@@ -11,15 +11,13 @@
 namespace vexilo {
 namespace {
 
-int32_t count(size_t n) { return static_cast<int32_t>(clamp_extent(n)); }
-
 // Spaces over every cell, ending back on the top-left one.
 std::string blanking(uint32_t w, uint32_t h) {
-  const std::string row = std::string(w, ' ') + curs_left(count(w)) + curs_down(1);
+  const std::string row = std::string(w, ' ') + row_separator(w);
   std::string out;
   out.reserve(block_bytes(h, row.size(), 16));
   for (uint32_t i = 0; i < h; ++i) out += row;
-  out += curs_up(count(h));
+  out += curs_up(saturated<int32_t>(h));
   return out;
 }
 
@@ -50,7 +48,7 @@ std::deque<Line> last_rows(std::string_view rest, uint32_t w, uint32_t h) {
 std::string draw_rows(const std::deque<Line>& rows) {
   std::string out;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (i != 0) out += curs_down(1) + curs_left(count(rows[i - 1].visible));
+    if (i != 0) out += down_and_back(1, rows[i - 1].visible);
     out += rows[i].bytes;
   }
   return out;
@@ -115,7 +113,8 @@ std::string Input::render() const {
       h == 1 ? std::deque<Line>{single_row(shown, w, is_value)} : last_rows(shown, w, h);
   out += draw_rows(rows);
   if (!is_value) {
-    out += curs_up(count(rows.size() - 1)) + curs_left(count(rows.back().visible));
+    out += curs_up(saturated<int32_t>(rows.size() - 1));
+    out += curs_left(saturated<int32_t>(rows.back().visible));
   }
   return renderer.render(out, is_value ? value_style : placeholder_style);
 }

@@ -1,7 +1,6 @@
 #include "widgets/list.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "core/ansi.hpp"
@@ -14,7 +13,7 @@ namespace vexilo {
 uint32_t fit_count(uint64_t height, uint32_t item_rows, uint32_t separation) {
   if (item_rows == 0) return 0;
   const uint64_t k = (height + separation) / (uint64_t{item_rows} + separation);
-  return static_cast<uint32_t>(std::min<uint64_t>(k, std::numeric_limits<uint32_t>::max()));
+  return saturated<uint32_t>(k);
 }
 
 Viewport viewport_up(Viewport v, uint32_t count) {
@@ -24,8 +23,7 @@ Viewport viewport_up(Viewport v, uint32_t count) {
 }
 
 Viewport viewport_down(Viewport v, uint32_t count, uint64_t size, uint32_t visible) {
-  const uint64_t last =
-      size == 0 ? 0 : std::min<uint64_t>(size - 1, std::numeric_limits<uint32_t>::max());
+  const uint64_t last = size == 0 ? 0 : saturated<uint32_t>(size - 1);
   v.cursor = std::min(v.cursor + count, last);
   if (v.cursor >= v.offset + visible) v.offset = v.cursor - visible + 1;
   return v;
@@ -35,22 +33,33 @@ uint64_t end_shown(Viewport v, uint64_t size, uint32_t visible) {
   return std::min(size, v.offset + visible);
 }
 
-void store(Viewport v, uint32_t& cursor, int32_t& offset) {
-  cursor =
-      static_cast<uint32_t>(std::min<uint64_t>(v.cursor, std::numeric_limits<uint32_t>::max()));
-  offset = static_cast<int32_t>(std::min<uint64_t>(v.offset, std::numeric_limits<int32_t>::max()));
-}
-
 void store(Viewport v, uint32_t& cursor, uint32_t& offset) {
-  cursor =
-      static_cast<uint32_t>(std::min<uint64_t>(v.cursor, std::numeric_limits<uint32_t>::max()));
-  offset =
-      static_cast<uint32_t>(std::min<uint64_t>(v.offset, std::numeric_limits<uint32_t>::max()));
+  cursor = saturated<uint32_t>(v.cursor);
+  offset = saturated<uint32_t>(v.offset);
 }
 
 std::string after_item(uint32_t width, uint32_t separation) {
-  return curs_left(static_cast<int32_t>(clamp_extent(width))) +
-         curs_down(static_cast<int32_t>(clamp_extent(uint64_t{separation} + 1)));
+  return back_and_down(width, uint64_t{separation} + 1);
+}
+
+void ListWindow::fit(uint32_t height, uint32_t item_rows, uint32_t separation) {
+  visible = fit_count(height, item_rows, separation);
+}
+
+void ListWindow::up(uint32_t count) { take(viewport_up(viewport(), count)); }
+
+void ListWindow::down(uint32_t count, uint64_t size) {
+  take(viewport_down(viewport(), count, size, visible));
+}
+
+uint64_t ListWindow::shown(uint64_t size) const {
+  const uint64_t end = end_shown(viewport(), size, visible);
+  return end > viewport().offset ? end - viewport().offset : 0;
+}
+
+void ListWindow::take(Viewport v) {
+  cursor = saturated<uint32_t>(v.cursor);
+  offset = saturated<int32_t>(v.offset);
 }
 
 List::List(const strings& items, Style focus, Style blur)
@@ -81,21 +90,20 @@ List& List::line_seperation(uint32_t n) {
   return *this;
 }
 
-void List::internal_update() { visible = fit_count(height_, 1, line_seperation_); }
+void List::internal_update() { window.fit(height_, 1, line_seperation_); }
 
 void List::cursor_up(uint32_t count) {
   internal_update();
-  store(viewport_up({cursor, static_cast<uint64_t>(offset)}, count), cursor, offset);
+  window.up(count);
 }
 
 void List::cursor_down(uint32_t count) {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  store(viewport_down(v, count, elements.size(), visible), cursor, offset);
+  window.down(count, elements.size());
 }
 
 void List::append_item(std::string& out, uint64_t i) const {
-  const bool current = i == cursor;
+  const bool current = i == window.cursor;
   Renderer::Writer styled(out, renderer, current ? focus_style_ : blur_style_);
   styled.layout(current ? "> " : "  ");
   // Below a width of 2 the prefix alone is left: the text gets no columns.
@@ -106,16 +114,13 @@ void List::append_item(std::string& out, uint64_t i) const {
 
 std::string List::render() {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  const uint64_t end = end_shown(v, elements.size(), visible);
   const std::string next = after_item(width_, line_seperation_);
   constexpr size_t styling = 32;  // a prefix and the reset
   std::string out;
-  if (end > v.offset) out.reserve((end - v.offset) * (clamp_extent(width_) + next.size() + styling));
-  for (uint64_t i = v.offset; i < end; ++i) {
-    append_item(out, i);
-    out += next;
-  }
+  const uint64_t shown = window.shown(elements.size());
+  if (shown != 0) out.reserve(shown * (clamp_extent(width_) + next.size() + styling));
+  window.append_shown(out, elements.size(), next,
+                      [this](std::string& o, uint64_t i) { append_item(o, i); });
   return out;
 }
 

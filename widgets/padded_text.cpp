@@ -15,11 +15,9 @@ uint32_t inner(uint32_t outer, uint32_t first, uint32_t second) {
   return margins < outer ? static_cast<uint32_t>(outer - margins) : 0;
 }
 
-int32_t count(uint64_t n) { return static_cast<int32_t>(clamp_extent(n)); }
-
 // h rows of w spaces, joined as a block.
 std::string blank_block(uint32_t w, uint32_t h) {
-  const std::string next = curs_left(count(w)) + curs_down(1);
+  const std::string next = row_separator(w);
   std::string out;
   out.reserve(block_bytes(h, uint64_t{w} + next.size()));
   for (uint32_t i = 0; i < h; ++i) {
@@ -46,13 +44,14 @@ std::string PaddedText::render() {
   const uint32_t left = std::min(padding.left, w);
   const uint32_t top = std::min(padding.top, h - 1);
   std::string out = blank_block(w, h);
-  out += curs_left(count(w - left)) + curs_up(count(h - 1 - top));
+  out += curs_left(saturated<int32_t>(w - left)) + curs_up(saturated<int32_t>(h - 1 - top));
   out += render_block(inner(w, padding.left, padding.right), inner(h, padding.top, padding.bottom));
   // With its corner inside the block the inner rectangle ends where the bottom and right
   // margins say, drawn or not. Without one, these moves stop at the block's edge too.
   const bool has_corner = padding.left <= w && padding.top < h;
-  out += curs_down(count(has_corner ? padding.bottom : std::min(padding.bottom, h - 1 - top)));
-  out += curs_right(count(has_corner ? padding.right : std::min(padding.right, w - left)));
+  const uint32_t down = has_corner ? padding.bottom : std::min(padding.bottom, h - 1 - top);
+  const uint32_t right = has_corner ? padding.right : std::min(padding.right, w - left);
+  out += curs_down(saturated<int32_t>(down)) + curs_right(saturated<int32_t>(right));
   return renderer.render(out, style_);
 }
 

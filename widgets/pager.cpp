@@ -1,7 +1,6 @@
 #include "widgets/pager.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 #include "core/size.hpp"
@@ -13,13 +12,12 @@ Pager::Pager(const string& shown, const Style& style, uint32_t width, uint32_t h
     : Text(shown, style, width, height) {}
 
 Pager& Pager::cursor_up(uint32_t count) {
-  cursor = static_cast<int32_t>(std::max<int64_t>(0, int64_t{cursor} - count));
+  cursor = saturated<int32_t>(int64_t{cursor} - count);
   return *this;
 }
 
 Pager& Pager::cursor_down(uint32_t count) {
-  constexpr int64_t most = std::numeric_limits<int32_t>::max();
-  cursor = static_cast<int32_t>(std::min(most, int64_t{cursor} + count));
+  cursor = saturated<int32_t>(int64_t{cursor} + count);
   return *this;
 }
 
@@ -44,7 +42,7 @@ std::string Pager::render() {
   }
   uint64_t shown = std::min<uint64_t>(count - std::min(first, count), h);
   if (first >= count) {
-    cursor = count == 0 ? 0 : static_cast<int32_t>(count - 1);
+    cursor = count == 0 ? 0 : saturated<int32_t>(count - 1);
     from_first = from_last;
     shown = count == 0 ? 0 : 1;
   }

@@ -1,12 +1,12 @@
 #include "widgets/progress_bar.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "core/ansi.hpp"
 #include "core/constants.hpp"
+#include "core/size.hpp"
 #include "core/style.hpp"
 #include "core/terminal.hpp"
 
@@ -30,8 +30,7 @@ int64_t filled_count(uint32_t width, float decimal) {
 // `count` glyphs in one colour; none for a count of 0 or less, as many as a repeat can give
 // for one beyond that.
 std::string cells(const std::string& glyph, int64_t count, Color color) {
-  const auto n = static_cast<int32_t>(std::clamp<int64_t>(count, 0, most));
-  return renderer.render(repeat(glyph, n), Style(color, std::nullopt));
+  return renderer.render(repeat(glyph, saturated<int32_t>(count)), Style(color, std::nullopt));
 }
 
 }  // namespace

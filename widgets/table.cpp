@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/errors.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/box.hpp"
@@ -14,19 +14,6 @@
 #include "widgets/text.hpp"
 
 namespace vexilo {
-namespace {
-
-// A move count for an extent of the table: never below 0 (a table too low for its header
-// moves by nothing rather than by a negative count) and never above the largest count.
-int32_t cells(int64_t n) {
-  return static_cast<int32_t>(clamp_extent(static_cast<uint64_t>(std::max<int64_t>(n, 0))));
-}
-
-uint32_t saturated(uint64_t n) {
-  return static_cast<uint32_t>(std::min<uint64_t>(n, std::numeric_limits<uint32_t>::max()));
-}
-
-}  // namespace
 
 Table::Column::Column(const string& heading, uint32_t columns) : title(heading), width(columns) {}
 
@@ -54,7 +41,7 @@ void Table::adopt(const TableStyle& style) {
 }
 
 Table& Table::column_width(uint32_t col, uint32_t w) {
-  if (col >= columns.size()) throw std::out_of_range("vector");
+  check_index(col, columns.size());
   columns[col].width = w;
   return *this;
 }
@@ -74,14 +61,14 @@ Table& Table::line_seperation(uint32_t ls) {
   return *this;
 }
 
-uint32_t Table::colCount() const { return saturated(columns.size()); }
+uint32_t Table::colCount() const { return saturated<uint32_t>(columns.size()); }
 
 void Table::internal_update() {
   visible = fit_count(minus_or_zero(table_height_, header_height), cell_height_, line_seperation_);
   if (cursor < offset || uint64_t{cursor} >= uint64_t{offset} + visible) offset = cursor;
   uint64_t width = 1 + uint64_t{columns.size()};
   for (const Column& c : columns) width += c.width;
-  total_width = saturated(width);
+  total_width = saturated<uint32_t>(width);
 }
 
 void Table::cursor_up(uint32_t count) {
@@ -110,22 +97,21 @@ Table::Drawn Table::drawn_within(uint64_t room) const {
 // The title line, then the faint line under it, each starting at the interior's left edge;
 // the cursor ends at the start of the body.
 std::string Table::header(const Drawn& drawn) const {
-  const int32_t inner = cells(int64_t{drawn.width} - 2);
+  const uint32_t inner = minus_or_zero(drawn.width, 2);
   std::string out;
   for (size_t i = 0; i < drawn.columns; ++i) {
     if (i != 0) out += ' ';
     append_block(out, *columns[i].title, Styles::none, columns[i].width, 1);
   }
-  const std::string next_line = curs_down(1) + curs_left(inner);
+  const std::string next_line = down_and_back(1, inner);
   out += next_line;
-  out +=
-      renderer.render(HorizontalLine(static_cast<uint32_t>(inner), border).render(), Styles::faint);
+  out += renderer.render(HorizontalLine(inner, border).render(), Styles::faint);
   return out + next_line;
 }
 
 // The moves inside and between table rows, the same for every row of a render.
 struct Table::RowMoves {
-  int32_t inner;          // columns inside the outline
+  uint32_t inner;         // columns inside the outline
   uint32_t h;             // lines of a row
   std::string to_start;   // from the end of the highlight back to the row's top-left cell
   std::string next_cell;  // from the end of a cell to the top line of the next one
@@ -133,11 +119,11 @@ struct Table::RowMoves {
 };
 
 Table::RowMoves Table::row_moves(const Drawn& drawn) const {
-  const int32_t inner = cells(int64_t{drawn.width} - 2);
+  const uint32_t inner = minus_or_zero(drawn.width, 2);
   const uint32_t h = clamp_extent(cell_height_);
-  const std::string back_up = curs_up(cells(int64_t{h} - 1));
-  return {inner, h, curs_left(inner) + back_up, back_up + curs_right(1),
-          curs_down(cells(int64_t{line_seperation_} + 1)) + curs_left(inner)};
+  const std::string back_up = curs_up(saturated<int32_t>(minus_or_zero(h, 1)));
+  return {inner, h, curs_left(saturated<int32_t>(inner)) + back_up, back_up + curs_right(1),
+          down_and_back(uint64_t{line_seperation_} + 1, inner)};
 }
 
 // One table row, from the top-left cell of its first line to the start of the next row.
@@ -146,7 +132,7 @@ void Table::append_row(std::string& out, uint64_t t, const Drawn& drawn,
   const bool current = t == cursor;
   const Style& style = current ? cursor_style : Styles::none;
   if (current) {  // the highlight spans the interior, gaps between cells included
-    append_block(out, " ", cursor_style, static_cast<uint32_t>(moves.inner), moves.h);
+    append_block(out, " ", cursor_style, moves.inner, moves.h);
     out += moves.to_start;
   }
   const strings& texts = rows[t].cells;
@@ -162,14 +148,15 @@ std::string Table::render() { return render_within(std::numeric_limits<uint64_t>
 std::string Table::render_within(uint64_t room) {
   internal_update();
   const Drawn drawn = drawn_within(room);
-  const int32_t height = cells(table_height_);
+  const int32_t height = saturated<int32_t>(table_height_);
   const auto width = static_cast<int32_t>(drawn.width);
   std::string out = curs_down(height) + curs_up(height);
   // Without columns the outline would be 1 wide, but a box draws both end glyphs on every
   // row whatever its width: 2 wide, its rows stand one under the other.
   if (drawn.columns == 0) return out + Box(2, table_height_, border, Styles::faint).render();
   out += Box(drawn.width, table_height_, border, Styles::faint).render();
-  out += curs_up(cells(int64_t{height} - 2)) + curs_left(width - 1);
+  // A table too low for its header moves up by nothing rather than by a negative count.
+  out += curs_up(saturated<int32_t>(int64_t{height} - 2)) + curs_left(width - 1);
   out += header(drawn);
   const Viewport v{cursor, offset};
   const RowMoves moves = row_moves(drawn);

@@ -10,24 +10,17 @@
 #include "core/bytes16.hpp"
 #include "core/constants.hpp"
 #include "core/terminal.hpp"
+#include "core/text_scan.hpp"
 
 namespace vexilo {
 namespace {
 
 constexpr size_t none = std::numeric_limits<size_t>::max();
 
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-bool starts_sequence(std::string_view s, size_t i) {
-  return s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[';
-}
-
-size_t sequence_end(std::string_view s, size_t i) {
-  for (i += 2; i < s.size(); ++i) {
-    if (is_final(static_cast<unsigned char>(s[i]))) return i + 1;
-  }
-  return s.size();
-}
+using scan::esc;
+using scan::is_continuation;
+using scan::sequence_end;
+using scan::starts_sequence;
 
 // A place where a row may end, and the visible characters before it.
 struct Mark {
@@ -52,7 +45,7 @@ Scan scan_row(std::string_view s, size_t w) {
       i = sequence_end(s, i);
       continue;
     }
-    const auto c = static_cast<unsigned char>(s[i]);
+    const char c = s[i];
     if (!is_continuation(c)) {
       if (c == '\n') {
         scan.newline = {i, scan.visible};
@@ -95,7 +88,7 @@ Survey survey(const char* p, size_t window) {
     const Bytes16 v = load16(p + i);
     if (any_negative(v == '\n')) break;
     high |= v;
-    escape |= v == '\x1b';
+    escape |= v == esc;
   }
   Survey found{none, any_negative(high) || any_negative(escape)};
   for (; i < window; ++i) {
@@ -104,7 +97,7 @@ Survey survey(const char* p, size_t window) {
       found.newline = i;
       break;
     }
-    found.special |= c >= 0x80 || c == 0x1b;
+    found.special |= c >= 0x80 || c == esc;
   }
   return found;
 }
@@ -149,7 +142,7 @@ std::pair<size_t, size_t> last_visible(std::string_view row) {
       i = sequence_end(row, i);
       continue;
     }
-    if (!is_continuation(static_cast<unsigned char>(row[i]))) {
+    if (!is_continuation(row[i])) {
       start = i;
       end = i + 1;
     } else if (end == i) {
@@ -187,7 +180,7 @@ std::pair<size_t, size_t> padding(const Line& row, uint32_t width, Text::Alignme
 // aligned row is built and searched as a whole.
 void write_cut_row(Renderer::Writer& out, const Line& row, uint32_t width,
                    Text::Alignment alignment) {
-  if (row.bytes.find('\x1b') != std::string_view::npos) {
+  if (row.bytes.find(esc) != std::string_view::npos) {
     std::string whole = align_row(row, width, alignment);
     end_with_ellipsis(whole);
     out.text(whole);
@@ -242,9 +235,15 @@ void write_row(Renderer::Writer& out, const Line& row, uint32_t width, Text::Ali
   out.spaces(after);
 }
 
-std::string row_separator(uint32_t width) {
-  return curs_left(static_cast<int32_t>(std::min<uint32_t>(width, INT32_MAX))) + curs_down(1);
+std::string back_and_down(uint64_t columns, uint64_t rows) {
+  return curs_left(saturated<int32_t>(columns)) + curs_down(saturated<int32_t>(rows));
 }
+
+std::string down_and_back(uint64_t rows, uint64_t columns) {
+  return curs_down(saturated<int32_t>(rows)) + curs_left(saturated<int32_t>(columns));
+}
+
+std::string row_separator(uint32_t width) { return back_and_down(width, 1); }
 
 std::string join_rows(const std::vector<std::string>& rows, uint32_t width) {
   const std::string between = row_separator(width);

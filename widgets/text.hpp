@@ -64,8 +64,8 @@ struct Line {
 // not break.
 //
 // It reads no further than the first newline or the (w+1)-th visible character, give or take one
-// block of sixteen bytes, so breaking a whole text costs time linear in its length. A width of 0 is taken as 1: every call on a
-// non-empty `rest` consumes at least one byte.
+// block of sixteen bytes, so breaking a whole text costs time linear in its length. A width of 0
+// is taken as 1: every call on a non-empty `rest` consumes at least one byte.
 Line break_line(std::string_view& rest, uint32_t w);
 
 // The row padded with spaces to `width` visible characters as the alignment says; a row that
@@ -75,7 +75,13 @@ std::string align_row(const Line& row, uint32_t width, Text::Alignment alignment
 // The rows of a block `width` columns wide, each followed by the moves back to the start of
 // the next one (left by the width, down one), the last one by nothing.
 std::string join_rows(const std::vector<std::string>& rows, uint32_t width);
-std::string row_separator(uint32_t width);  // those moves
+std::string row_separator(uint32_t width);  // those moves: back_and_down(width, 1)
+
+// The moves from the end of a row to the start of a later one, in the two orders widgets use:
+// back by `columns` to the block's left edge, then down by `rows`; or down first, then back.
+// Counts beyond the largest a move takes are held there.
+std::string back_and_down(uint64_t columns, uint64_t rows);
+std::string down_and_back(uint64_t rows, uint64_t columns);
 
 // Bytes a block of w by h takes when its text is plain: the size to reserve for it. Too large
 // for memory, it fails with std::bad_alloc before anything is written.

@@ -1,12 +1,11 @@
 #include "widgets/toggle_list.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 #include "core/constants.hpp"
+#include "core/errors.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
-#include "widgets/list.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo {
@@ -42,45 +41,40 @@ ToggleList& ToggleList::line_seperation(uint32_t n) {
   return *this;
 }
 
-void ToggleList::internal_update() { visible = fit_count(height_, 1, line_seperation_); }
+void ToggleList::internal_update() { window.fit(height_, 1, line_seperation_); }
 
 void ToggleList::cursor_up(uint32_t count) {
   internal_update();
-  store(viewport_up({cursor, static_cast<uint64_t>(offset)}, count), cursor, offset);
+  window.up(count);
 }
 
 void ToggleList::cursor_down(uint32_t count) {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  store(viewport_down(v, count, elements.size(), visible), cursor, offset);
+  window.down(count, elements.size());
 }
 
 void ToggleList::toggle() {
-  if (cursor < selection.size()) selection[cursor].flip();
+  if (window.cursor < selection.size()) selection[window.cursor].flip();
 }
 
 bool ToggleList::getSelection(int32_t i) const {
-  if (i < 0 || static_cast<uint64_t>(i) >= selection.size()) throw std::out_of_range("vector");
+  check_index(i, selection.size());
   return selection[static_cast<size_t>(i)];
 }
 
 std::string ToggleList::item_row(uint64_t i) const {
-  if (i >= selection.size()) throw std::out_of_range("vector");
+  check_index(i, selection.size());
   const std::string text =
       Text(elements.at(i), Styles::none, minus_or_zero(clamp_extent(width_), 2), 1).render();
   const std::string& mark = selection[i] ? unicode::TICK : unicode::DOT;
-  return renderer.render(mark + " " + text, i == cursor ? focus_style_ : blur_style_);
+  return renderer.render(mark + " " + text, i == window.cursor ? focus_style_ : blur_style_);
 }
 
 std::string ToggleList::render() {
   internal_update();
-  const Viewport v{cursor, static_cast<uint64_t>(offset)};
-  const std::string next = after_item(width_, line_seperation_);
   std::string out;
-  for (uint64_t i = v.offset; i < end_shown(v, elements.size(), visible); ++i) {
-    out += item_row(i);
-    out += next;
-  }
+  window.append_shown(out, elements.size(), after_item(width_, line_seperation_),
+                      [this](std::string& o, uint64_t i) { o += item_row(i); });
   return out;
 }
 

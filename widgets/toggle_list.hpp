@@ -6,6 +6,7 @@
 
 #include "core/strings.hpp"
 #include "core/style.hpp"
+#include "widgets/list.hpp"
 
 namespace vexilo {
 
@@ -25,7 +26,7 @@ class ToggleList {
   void cursor_up(uint32_t count);
   void cursor_down(uint32_t count);
   void internal_update();  // recomputes `visible`, nothing else
-  uint32_t get_cursor() const { return cursor; }
+  uint32_t get_cursor() const { return window.cursor; }
 
   // Flips the cursor item's flag, whether or not it is in view; nothing happens when that
   // item has no flag (an empty list, or items added after construction).
@@ -46,9 +47,7 @@ class ToggleList {
   Style blur_style_;            // every other row
   uint32_t width_ = 0;          // columns per row, the flag and its blank included
   uint32_t height_ = 0;
-  uint32_t visible = 0;
-  int32_t offset = 0;  // first item in view; never negative
-  uint32_t cursor = 0;
+  ListWindow window;  // visible, offset and cursor
   uint32_t line_seperation_ = 0;
 };
 

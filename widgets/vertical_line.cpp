@@ -4,14 +4,14 @@
 
 #include "core/ansi.hpp"
 #include "core/size.hpp"
+#include "widgets/text.hpp"
 
 namespace vexilo {
 
 VerticalLine::VerticalLine(uint32_t h, Border b) : height_(h), border(std::move(b)) {}
 
 std::string VerticalLine::render() {
-  return repeat(border.left + curs_down(1) + curs_left(1),
-                static_cast<int32_t>(clamp_extent(height_)));
+  return repeat(border.left + down_and_back(1, 1), saturated<int32_t>(height_));
 }
 
 }  // namespace vexilo
