@@ -125,7 +125,7 @@ void BinaryMenu::display() {
 }
 
 void BinaryMenu::process_input() {
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::ENTER), [this] { state = SELECT; }},
       {page::is(key::L_ARROW), [this] { move_focus(true); }},
       {page::is(key::R_ARROW), [this] { move_focus(false); }},
@@ -143,7 +143,7 @@ void BinaryMenu::move_focus(bool to_affirmative) {
 void BinaryMenu::click(const Area& area, bool answer) {
   // A press chooses nothing by itself: the very next token must release the same button.
   // Whatever comes instead is dropped, so sliding off a button before letting go cancels.
-  if (!left_button(page::next_token(*this), area, EventType::ButtonRelease)) return;
+  if (!left_button(page::next_token(), area, EventType::ButtonRelease)) return;
   selection = answer;
   state = SELECT;
   display();

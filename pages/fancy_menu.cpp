@@ -54,7 +54,7 @@ void FancyMenu::process_input() {
     list.cursor_down(1);
     redraw = true;
   };
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::U_ARROW), up},
       {page::is(key::D_ARROW), down},
       {page::is(key::ENTER), [this] { state = SELECT; }},

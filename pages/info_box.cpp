@@ -58,12 +58,11 @@ void InfoBox::display() {
 }
 
 void InfoBox::process_input() {
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::ESC), [this] { state = EXIT; }},
       {page::is(key::ENTER), [this] { state = EXIT; }},
-      // Anything else keeps the box open, unless standard input has ended: then no key
-      // will ever come to close it.
-      {[](const std::string&) { return !terminal.input_ended(); }, [this] { state = CONTINUE; }},
+      // Anything else keeps the box open; the end of input is the loop's to handle.
+      {[](const std::string&) { return true; }, [this] { state = CONTINUE; }},
   });
 }
 

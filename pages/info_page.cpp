@@ -51,7 +51,7 @@ void InfoPage::process_input() {
     pager.cursor_down(n);
     redraw = true;
   };
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::U_ARROW), [&] { up(1); }},
       {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},
       {page::is(key::D_ARROW), [&] { down(1); }},

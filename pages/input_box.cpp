@@ -54,7 +54,7 @@ void InputBox::display() {
 }
 
 void InputBox::process_input() {
-  const std::string token = page::next_token(*this);
+  const std::string token = page::next_token();
   page::dispatch(token, {
       {page::is(key::ESC), [this] { state = EXIT; }},
       {page::is(key::DEL), [this] { erase_last(); }},

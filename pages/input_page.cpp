@@ -124,7 +124,7 @@ void InputPage::erase() {
 }
 
 void InputPage::process_input() {
-  const std::string token = page::next_token(*this);
+  const std::string token = page::next_token();
   const auto move = [this](void (InputPage::*focus)()) {
     if (!editing) (this->*focus)();
     redraw = true;

@@ -56,7 +56,7 @@ void Menu::process_input() {
     list.cursor_down(n);
     redraw = true;
   };
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::U_ARROW), [&] { up(1); }},
       {page::is(key::D_ARROW), [&] { down(1); }},
       {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},

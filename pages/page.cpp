@@ -1,6 +1,7 @@
 #include "pages/page.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ansi.hpp"
 #include "core/mouse.hpp"
@@ -18,17 +19,22 @@ size_t sequence_length(unsigned char lead) {
   return 0;
 }
 
+// Set by next_token, read and cleared by the page loop; one page runs at a time.
+bool input_ended = false;
+
 bool plain_wheel(const std::string& token, EventType direction) {
   return MouseInteraction(token).match(direction, MouseButton::None, Modifiers::None_);
 }
 
 }  // namespace
 
-std::string next_token(Interface& p) {
+std::string next_token() {
   std::string token = terminal.read();
-  if (token.empty() && terminal.input_ended()) p.state = Interface::EXIT;
+  if (token.empty() && terminal.input_ended()) input_ended = true;
   return token;
 }
+
+bool take_end_of_input() { return std::exchange(input_ended, false); }
 
 void begin_frame() {
   terminal.ClearScreen();

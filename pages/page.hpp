@@ -30,8 +30,18 @@ inline uint32_t centred(uint32_t room, uint32_t size) {
   return at == 0 ? 1 : at;
 }
 
+// One token from the terminal. A read that found the end of input brings no token, nor would
+// the next: that is recorded for the loop of show(). A read that was only interrupted, or
+// found nothing yet, is an ordinary empty token.
+std::string next_token();
+// Whether a token since the last call was missing because the input had ended; asking
+// clears the record.
+bool take_end_of_input();
+
 // The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
 // and one input per pass, while `running(state)` holds; then the terminal back to line mode.
+// A pass whose input ended closes the page as ESC would, whatever the page's own table did
+// with the empty token, instead of spinning on empty reads.
 // The signal guard spans the whole page, from before configure() to after reset(); after a
 // stop and a continue the next pass draws a whole frame. An error leaves at once, the
 // terminal still in the page's mode, but without the frame it interrupted: half a frame must
@@ -42,6 +52,7 @@ void run(Page& p, bool (*running)(Interface::State)) {
   p.setup.configure();
   p.state = Interface::CONTINUE;
   p.redraw = true;
+  take_end_of_input();  // a record left by a read before this page is not this page's
   try {
     do {
       if (SignalGuard::continued()) p.redraw = true;
@@ -50,6 +61,7 @@ void run(Page& p, bool (*running)(Interface::State)) {
         p.redraw = false;
       }
       p.process_input();
+      if (take_end_of_input()) p.state = Interface::EXIT;
     } while (running(p.state));
   } catch (...) {
     terminal.discard();
@@ -60,11 +72,6 @@ void run(Page& p, bool (*running)(Interface::State)) {
 
 inline bool until_closed(Interface::State s) { return s == Interface::CONTINUE; }
 inline bool until_exit(Interface::State s) { return s != Interface::EXIT; }
-
-// One token from the terminal. A read that found the end of input brings no token, nor would
-// the next, so the page is closed as ESC would close it instead of spinning on empty reads. A
-// read that was only interrupted, or found nothing yet, keeps the page open.
-std::string next_token(Interface& p);
 
 // Clears screen and scroll-back into the frame buffer, so the user never sees a blank screen
 // between two frames.

@@ -54,7 +54,7 @@ void Spreadsheet::display() {
 }
 
 void Spreadsheet::process_input() {
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::U_ARROW), [this] {
          table.cursor_up(1);
          redraw = true;

@@ -81,7 +81,7 @@ void TextEditor::process_input() {
     *content += bytes;
     redraw = true;
   };
-  const std::string token = page::next_token(*this);
+  const std::string token = page::next_token();
   page::dispatch(token, {
       {page::is(key::DEL), [this] {
          page::erase_last_character(*content);

@@ -60,7 +60,7 @@ void ToggleMenu::process_input() {
     redraw = true;
     state = SELECT;
   };
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::U_ARROW), up},
       {page::is(key::D_ARROW), down},
       {page::is(key::ENTER), toggle},
