@@ -46,21 +46,14 @@ void FancyMenu::display() {
 }
 
 void FancyMenu::process_input() {
-  const auto up = [this] {
-    list.cursor_up(1);
-    redraw = true;
-  };
-  const auto down = [this] {
-    list.cursor_down(1);
-    redraw = true;
-  };
+  const page::Moves move{list, redraw};
   page::dispatch(page::next_token(), {
-      {page::is(key::U_ARROW), up},
-      {page::is(key::D_ARROW), down},
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
       {page::is(key::ENTER), [this] { state = SELECT; }},
       {page::is(key::ESC), [this] { state = EXIT; }},
-      {page::wheel_up, up},
-      {page::wheel_down, down},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
   });
 }
 

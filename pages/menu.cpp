@@ -48,23 +48,16 @@ void Menu::display() {
 }
 
 void Menu::process_input() {
-  const auto up = [this](uint32_t n) {
-    list.cursor_up(n);
-    redraw = true;
-  };
-  const auto down = [this](uint32_t n) {
-    list.cursor_down(n);
-    redraw = true;
-  };
+  const page::Moves move{list, redraw};
   page::dispatch(page::next_token(), {
-      {page::is(key::U_ARROW), [&] { up(1); }},
-      {page::is(key::D_ARROW), [&] { down(1); }},
-      {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},
-      {page::is(key::SHIFT_D_ARROW), [&] { down(5); }},
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
+      {page::is(key::SHIFT_U_ARROW), move.up(5)},
+      {page::is(key::SHIFT_D_ARROW), move.down(5)},
       {page::is(key::ENTER), [this] { state = SELECT; }},
       {page::is(key::ESC), [this] { state = EXIT; }},
-      {page::wheel_up, [&] { up(1); }},
-      {page::wheel_down, [&] { down(1); }},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
   });
 }
 

@@ -104,6 +104,29 @@ std::function<bool(const std::string&)> is(const std::string& key);
 // Runs the action of the first row whose test matches the token; nothing when none does.
 void dispatch(const std::string& token, std::initializer_list<Input> table);
 
+// The actions that scroll a widget (a list, a pager, a table) for the arrow keys and the
+// wheel: each moves the widget's cursor by `n` and asks for a frame.
+template <class Widget>
+struct Moves {
+  Widget& widget;
+  bool& redraw;
+
+  auto up(uint32_t n = 1) const {
+    return [&w = widget, &r = redraw, n] {
+      w.cursor_up(n);
+      r = true;
+    };
+  }
+  auto down(uint32_t n = 1) const {
+    return [&w = widget, &r = redraw, n] {
+      w.cursor_down(n);
+      r = true;
+    };
+  }
+};
+template <class Widget>
+Moves(Widget&, bool&) -> Moves<Widget>;
+
 // A title bar as wide as its text and margins, but no wider than the window minus 2.
 void fit_title(PaddedText& title_text, const string& title);
 

@@ -54,15 +54,10 @@ void Spreadsheet::display() {
 }
 
 void Spreadsheet::process_input() {
+  const page::Moves move{table, redraw};
   page::dispatch(page::next_token(), {
-      {page::is(key::U_ARROW), [this] {
-         table.cursor_up(1);
-         redraw = true;
-       }},
-      {page::is(key::D_ARROW), [this] {
-         table.cursor_down(1);
-         redraw = true;
-       }},
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
       {page::is(key::ESC), [this] { state = EXIT; }},
   });
 }

@@ -69,14 +69,7 @@ void TextEditor::display() {
 }
 
 void TextEditor::process_input() {
-  const auto up = [this] {
-    pager.cursor_up(1);
-    redraw = true;
-  };
-  const auto down = [this] {
-    pager.cursor_down(1);
-    redraw = true;
-  };
+  const page::Moves move{pager, redraw};
   const auto append = [this](const std::string& bytes) {
     *content += bytes;
     redraw = true;
@@ -87,14 +80,14 @@ void TextEditor::process_input() {
          page::erase_last_character(*content);
          redraw = true;
        }},
-      {page::is(key::U_ARROW), up},
-      {page::is(key::D_ARROW), down},
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
       // Edits happen only at the end and the pager has no column, so there is nowhere to
       // move sideways: the keys are taken, so that nothing else acts on them, and ignored.
       {page::is(key::L_ARROW), [] {}},
       {page::is(key::R_ARROW), [] {}},
-      {page::wheel_up, up},
-      {page::wheel_down, down},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
       {page::is(key::ENTER), [&] { append("\n"); }},
       {page::printable, [&] { append(token); }},
       {page::is(key::ESC), [this] { state = EXIT; }},

@@ -46,14 +46,7 @@ void ToggleMenu::display() {
 }
 
 void ToggleMenu::process_input() {
-  const auto up = [this] {
-    list.cursor_up(1);
-    redraw = true;
-  };
-  const auto down = [this] {
-    list.cursor_down(1);
-    redraw = true;
-  };
+  const page::Moves move{list, redraw};
   // With no items there is no flag to flip; toggle() then changes nothing.
   const auto toggle = [this] {
     list.toggle();
@@ -61,12 +54,12 @@ void ToggleMenu::process_input() {
     state = SELECT;
   };
   page::dispatch(page::next_token(), {
-      {page::is(key::U_ARROW), up},
-      {page::is(key::D_ARROW), down},
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
       {page::is(key::ENTER), toggle},
       {page::is(key::ESC), [this] { state = EXIT; }},
-      {page::wheel_up, up},
-      {page::wheel_down, down},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
   });
 }
 
