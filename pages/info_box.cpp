@@ -34,11 +34,8 @@ InfoBox::InfoBox(const string& title_, const string& content_)
 void InfoBox::show() { page::run(*this, page::until_closed); }
 
 void InfoBox::update_size() {
-  box_width = page::W() / 4;
-  box_height = 10;
-  box.resize(box_width, box_height);
-  title_text.size(minus_or_zero(box_width, 4), 1);
-  message_text.size(minus_or_zero(box_width, 4), 4);
+  dialog = page::Dialog(10);
+  page::fit_dialog(dialog, box, title_text, message_text, 4);
   close_button.width(8);
   close_button.focus();
   control_banner.width(minus_or_zero(page::W(), 2)).height(1);
@@ -47,13 +44,10 @@ void InfoBox::update_size() {
 void InfoBox::display() {
   update_size();
   page::begin_frame();
-  const uint32_t r = page::centred(page::H(), box_height);
-  const uint32_t c = page::centred(page::W(), box_width);
-  terminal.write(r, c, box.render());
-  terminal.write(r + 1, c + 2, title_text.render());
-  terminal.write(r + 3, c + 2, message_text.render());
+  page::draw_dialog(dialog, box, title_text, message_text);
   // Two columns left of the right border; in a box too narrow for that, on the first column.
-  terminal.write(r + 8, std::max(c + box_width, uint32_t{11}) - 10, close_button.render());
+  terminal.write(dialog.row + 8, std::max(dialog.right(), uint32_t{11}) - 10,
+                 close_button.render());
   page::end_frame(control_banner);
 }
 
