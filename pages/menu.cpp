@@ -11,12 +11,7 @@ constinit StyleMap& Menu::styles = statics.value.styles;
 constinit Text& Menu::control_banner = statics.value.hint;
 
 page::Statics Menu::make_statics() {
-  return {StyleMap({
-              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-              {"focus", Style(Color(57), std::nullopt)},
-              {"blur", Styles::none},
-          }),
-          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"), Styles::faint, 0, 0)};
+  return page::list_menu_statics(Style(Color(57), std::nullopt), "select");
 }
 
 Menu::Menu(const string& title_, const strings& elements_, uint32_t separation)
@@ -37,8 +32,8 @@ uint32_t Menu::cursor() { return list.get_cursor(); }
 Interface::State Menu::status() { return state; }
 
 void Menu::update_size() {
-  page::fit_title(title_text, title);
-  page::fit_list(list, horizontal_margin, vertical_margin, line_seperation);
+  page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
+                      line_seperation);
   control_banner.width(minus_or_zero(page::W(), 2)).height(1);
 }
 

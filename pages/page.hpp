@@ -130,22 +130,4 @@ Moves(Widget&, bool&) -> Moves<Widget>;
 // A title bar as wide as its text and margins, but no wider than the window minus 2.
 void fit_title(PaddedText& title_text, const string& title);
 
-// A list sized to the window less the page's margins.
-template <class List>
-void fit_list(List& list, uint32_t horizontal_margin, uint32_t vertical_margin,
-              uint32_t line_seperation) {
-  list.width(minus_or_zero(W(), horizontal_margin))
-      .height(minus_or_zero(H(), vertical_margin))
-      .line_seperation(line_seperation);
-}
-
-// The frame of the list pages: the title at (2, 2), the list at (4, 2), the hint.
-template <class List>
-void draw_list_page(PaddedText& title_text, List& list, Text& hint) {
-  begin_frame();
-  terminal.write(2, 2, title_text.render());
-  terminal.write(4, 2, list.render());
-  end_frame(hint);
-}
-
 }  // namespace vexilo::page
