@@ -96,7 +96,7 @@ void BinaryMenu::update_size() {
     affirmative_button.blur();
     negative_button.focus();
   }
-  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_strip, 2);
 }
 
 void BinaryMenu::display() {

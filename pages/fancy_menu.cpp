@@ -32,7 +32,7 @@ uint32_t FancyMenu::cursor() { return list.get_cursor(); }
 void FancyMenu::update_size() {
   page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
                       line_seperation);
-  control_banner.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_hint(control_banner, horizontal_margin);
 }
 
 void FancyMenu::display() {

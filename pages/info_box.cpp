@@ -38,7 +38,7 @@ void InfoBox::update_size() {
   page::fit_dialog(dialog, box, title_text, message_text, 4);
   close_button.width(8);
   close_button.focus();
-  control_banner.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_banner, 2);
 }
 
 void InfoBox::display() {

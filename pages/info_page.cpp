@@ -31,7 +31,7 @@ void InfoPage::update_size() {
   page::fit_title(title_text, title);
   pager.width(minus_or_zero(page::W(), horizontal_margin))
       .height(minus_or_zero(page::H(), vertical_margin));
-  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_strip, 2);
 }
 
 void InfoPage::display() {

@@ -34,7 +34,7 @@ void InputBox::show() { page::run(*this, page::until_closed); }
 void InputBox::update_size() {
   dialog = page::Dialog(6);
   page::fit_dialog(dialog, box, title_text, input, 2);
-  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_strip, 2);
 }
 
 void InputBox::display() {

@@ -49,9 +49,8 @@ void InputPage::show() {
 }
 
 void InputPage::update_size() {
-  const uint32_t wide = minus_or_zero(page::W(), vertical_margin);
-  title_text.width(wide).height(1);
-  control_strip.width(wide).height(1);
+  title_text.width(minus_or_zero(page::W(), vertical_margin)).height(1);
+  page::fit_hint(control_strip, vertical_margin);
   visible = fit_count(minus_or_zero(page::H(), vertical_margin), 1, line_seperation);
 }
 

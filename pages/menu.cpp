@@ -34,7 +34,7 @@ Interface::State Menu::status() { return state; }
 void Menu::update_size() {
   page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
                       line_seperation);
-  control_banner.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_banner, 2);
 }
 
 void Menu::display() {

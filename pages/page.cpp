@@ -41,6 +41,8 @@ void begin_frame() {
   terminal.ClearScrollback();
 }
 
+void fit_hint(Text& hint, uint32_t margin) { hint.width(minus_or_zero(W(), margin)).height(1); }
+
 void write_hint(Text& hint) { terminal.write(H(), 2, hint.render()); }
 
 void end_frame(Text& hint) {

@@ -76,6 +76,8 @@ inline bool until_exit(Interface::State s) { return s != Interface::EXIT; }
 // Clears screen and scroll-back into the frame buffer, so the user never sees a blank screen
 // between two frames.
 void begin_frame();
+// The hint line one row high and W - margin wide.
+void fit_hint(Text& hint, uint32_t margin);
 // The hint line on the bottom row, from column 2.
 void write_hint(Text& hint);
 // The hint line, then the whole frame in one write.

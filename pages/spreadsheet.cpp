@@ -40,7 +40,7 @@ void Spreadsheet::update_size() {
     for (uint32_t i = 0; i < n; ++i) table.column_width(i, share);
   }
   table.table_height(minus_or_zero(page::H(), vertical_margin));
-  control_strip.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_hint(control_strip, horizontal_margin);
 }
 
 void Spreadsheet::display() {

@@ -44,7 +44,7 @@ void TextEditor::update_size() {
   page::fit_title(title_text, title);
   pager.width(minus_or_zero(page::W(), horizontal_margin))
       .height(minus_or_zero(page::H(), vertical_margin));
-  control_strip.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_hint(control_strip, horizontal_margin);
 }
 
 // One number per row of the pager, counting its wrapped rows from the first one in view.

@@ -32,7 +32,7 @@ bool ToggleMenu::isSelected(int32_t i) { return list.getSelection(i); }
 void ToggleMenu::update_size() {
   page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
                       line_seperation);
-  control_banner.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_hint(control_banner, horizontal_margin);
 }
 
 void ToggleMenu::display() {
