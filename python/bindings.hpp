@@ -1,6 +1,6 @@
 #pragma once
 
-// Included first by every binding file: the steps the module runs, and the conventions they
+// Included first by every binding file: the binders the module runs, and the conventions they
 // share, so that each rule of the Python surface is written once.
 
 #include <pybind11/operators.h>
@@ -124,7 +124,7 @@ void def_list_like(py::class_<ListWidget>& list, const char* items) {
       .def("get_cursor", &ListWidget::get_cursor, "Get the cursor position");
 }
 
-// The binding steps, in the order module.cpp runs them.
+// The binders, in the registration order module.cpp runs them in.
 void bind_mouse(py::module_& m);
 void bind_terminal(py::module_& m);
 void bind_border(py::module_& m);
