@@ -19,12 +19,12 @@ size_t sequence_length(unsigned char lead) {
   return 0;
 }
 
-// Set by next_token, read and cleared by the page loop; one page runs at a time.
-bool input_ended = false;
-
 bool plain_wheel(const std::string& token, EventType direction) {
   return MouseInteraction(token).match(direction, MouseButton::None, Modifiers::None_);
 }
+
+// Set by next_token, read and cleared by the page loop; one page runs at a time.
+bool input_ended = false;
 
 }  // namespace
 
