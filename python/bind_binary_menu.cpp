@@ -7,7 +7,7 @@ namespace rodaruva {
 void bind_binary_menu(py::module_& m) {
   using vexilo::string;
   m.doc() = "Python bindings for vexilo::BinaryMenu";
-  bind_page<vexilo::BinaryMenu>(
+  page_class<vexilo::BinaryMenu>(
       m, "BinaryMenu",
       "Show the binary menu and return the selection (true for affirmative, false for "
       "negative)",

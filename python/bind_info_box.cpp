@@ -7,9 +7,9 @@ namespace rodaruva {
 void bind_info_box(py::module_& m) {
   using vexilo::string;
   m.doc() = "Python bindings for vexilo::InfoBox";
-  bind_page<vexilo::InfoBox>(m, "InfoBox", "Show the info box",
-                             py::init<const string&, const string&>(), py::arg("title"),
-                             py::arg("content"));
+  page_class<vexilo::InfoBox>(m, "InfoBox", "Show the info box",
+                              py::init<const string&, const string&>(), py::arg("title"),
+                              py::arg("content"));
 }
 
 }  // namespace rodaruva

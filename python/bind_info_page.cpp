@@ -7,9 +7,9 @@ namespace rodaruva {
 void bind_info_page(py::module_& m) {
   using vexilo::string;
   m.doc() = "Python bindings for vexilo::InfoPage";
-  bind_page<vexilo::InfoPage>(m, "InfoPage", "Show the info page",
-                              py::init<const string&, const string&>(), py::arg("title"),
-                              py::arg("content"));
+  page_class<vexilo::InfoPage>(m, "InfoPage", "Show the info page",
+                               py::init<const string&, const string&>(), py::arg("title"),
+                               py::arg("content"));
 }
 
 }  // namespace rodaruva

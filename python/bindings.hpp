@@ -71,8 +71,8 @@ auto show_restoring(Page& page) {
 // A page class: its constructor, `init` with `args`, then show(), which puts the terminal
 // back in line mode when an error leaves the page. The caller adds the page's accessors.
 template <class Page, class Init, class... Args>
-py::class_<Page> bind_page(py::module_& m, const char* name, const char* show_doc, Init init,
-                           const Args&... args) {
+py::class_<Page> page_class(py::module_& m, const char* name, const char* show_doc,
+                            Init init, const Args&... args) {
   py::class_<Page> page(m, name);
   page.def(std::move(init), args...);
   page.def("show", &show_restoring<Page>, show_doc);
