@@ -76,28 +76,17 @@ bool BinaryMenu::show() {
   return state == SELECT && selection;
 }
 
-uint32_t BinaryMenu::box_row() const {
-  return page::centred(page::H(), static_cast<uint32_t>(box_height));
-}
-
-uint32_t BinaryMenu::box_column() const {
-  return page::centred(page::W(), static_cast<uint32_t>(box_width));
-}
-
 void BinaryMenu::update_size() {
-  box_width = page::W() / 4;
-  box_height = 8;
-  const uint32_t text_width = minus_or_zero(static_cast<uint32_t>(box_width), 4);
-  title_text.size(text_width, 1);
-  message_text.size(text_width, 2);
+  dialog = page::Dialog(8);
+  page::fit_dialog(dialog, box, title_text, message_text, 2);
   affirmative_button.width(button_width);
   negative_button.width(button_width);
   // The buttons stand on the row above the bottom border, the negative one ending two columns
   // left of the right border and the affirmative one a column before it. In a box too narrow
   // for that the affirmative button starts on the first column and the negative one keeps its
   // distance, so the two never overlap and a click always hits the button drawn under it.
-  const uint64_t right = uint64_t{box_column()} + box_width;
-  const uint64_t row = uint64_t{box_row()} + box_height - 2;
+  const uint64_t right = dialog.right();
+  const uint64_t row = uint64_t{dialog.row} + dialog.height - 2;
   affirmative_area = button_area(std::max<uint64_t>(right, 20) - 19, row);
   negative_area = button_area(affirmative_area.first + button_width + 1, row);
   if (selection) {
@@ -107,25 +96,20 @@ void BinaryMenu::update_size() {
     affirmative_button.blur();
     negative_button.focus();
   }
-  box.resize(static_cast<uint32_t>(box_width), static_cast<uint32_t>(box_height));
-  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_strip, 2);
 }
 
 void BinaryMenu::display() {
   update_size();
   page::begin_frame();
-  const uint32_t r = box_row();
-  const uint32_t c = box_column();
-  terminal.write(r, c, box.render());
-  terminal.write(r + 1, c + 2, title_text.render());
-  terminal.write(r + 3, c + 2, message_text.render());
+  page::draw_dialog(dialog, box, title_text, message_text);
   draw_button(affirmative_button, affirmative_area);
   draw_button(negative_button, negative_area);
   page::end_frame(control_strip);
 }
 
 void BinaryMenu::process_input() {
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::ENTER), [this] { state = SELECT; }},
       {page::is(key::L_ARROW), [this] { move_focus(true); }},
       {page::is(key::R_ARROW), [this] { move_focus(false); }},
@@ -143,7 +127,7 @@ void BinaryMenu::move_focus(bool to_affirmative) {
 void BinaryMenu::click(const Area& area, bool answer) {
   // A press chooses nothing by itself: the very next token must release the same button.
   // Whatever comes instead is dropped, so sliding off a button before letting go cancels.
-  if (!left_button(page::next_token(*this), area, EventType::ButtonRelease)) return;
+  if (!left_button(page::next_token(), area, EventType::ButtonRelease)) return;
   selection = answer;
   state = SELECT;
   display();

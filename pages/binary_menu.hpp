@@ -4,6 +4,7 @@
 
 #include "core/string.hpp"
 #include "core/style_map.hpp"
+#include "pages/dialog.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
 #include "pages/page_statics.hpp"
@@ -48,8 +49,6 @@ class BinaryMenu : public Interface {
 
   void move_focus(bool to_affirmative);  // redraws only when the focus changes
   void click(const Area& area, bool answer);
-  uint32_t box_row() const;     // the box's top row, from the window's size now
-  uint32_t box_column() const;  // and its left column
 
   string title;
   string text;
@@ -60,8 +59,7 @@ class BinaryMenu : public Interface {
   Button affirmative_button;
   Button negative_button;
   Box box;
-  uint64_t box_width = 0;
-  uint64_t box_height = 0;
+  page::Dialog dialog;  // the box's size and place, from the latest frame
   Area affirmative_area;
   Area negative_area;
   bool selection = true;  // the affirmative button has the focus

@@ -11,12 +11,7 @@ constinit StyleMap& FancyMenu::styles = statics.value.styles;
 constinit Text& FancyMenu::control_banner = statics.value.hint;
 
 page::Statics FancyMenu::make_statics() {
-  return {StyleMap({
-              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-              {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
-              {"blur", Styles::none},
-          }),
-          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"), Styles::faint, 0, 0)};
+  return page::list_menu_statics(Style(Color(212), std::nullopt, {SGR::Bold}), "select");
 }
 
 FancyMenu::FancyMenu(const string& title_, const std::vector<FancyList::Element>& rows,
@@ -35,9 +30,9 @@ Interface::State FancyMenu::show() {
 uint32_t FancyMenu::cursor() { return list.get_cursor(); }
 
 void FancyMenu::update_size() {
-  page::fit_title(title_text, title);
-  page::fit_list(list, horizontal_margin, vertical_margin, line_seperation);
-  control_banner.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
+                      line_seperation);
+  page::fit_hint(control_banner, horizontal_margin);
 }
 
 void FancyMenu::display() {
@@ -46,22 +41,8 @@ void FancyMenu::display() {
 }
 
 void FancyMenu::process_input() {
-  const auto up = [this] {
-    list.cursor_up(1);
-    redraw = true;
-  };
-  const auto down = [this] {
-    list.cursor_down(1);
-    redraw = true;
-  };
-  page::dispatch(page::next_token(*this), {
-      {page::is(key::U_ARROW), up},
-      {page::is(key::D_ARROW), down},
-      {page::is(key::ENTER), [this] { state = SELECT; }},
-      {page::is(key::ESC), [this] { state = EXIT; }},
-      {page::wheel_up, up},
-      {page::wheel_down, down},
-  });
+  page::dispatch_list_keys(page::next_token(), *this, page::Moves{list, redraw},
+                          [this] { state = SELECT; });
 }
 
 }  // namespace vexilo

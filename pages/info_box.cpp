@@ -34,36 +34,29 @@ InfoBox::InfoBox(const string& title_, const string& content_)
 void InfoBox::show() { page::run(*this, page::until_closed); }
 
 void InfoBox::update_size() {
-  box_width = page::W() / 4;
-  box_height = 10;
-  box.resize(box_width, box_height);
-  title_text.size(minus_or_zero(box_width, 4), 1);
-  message_text.size(minus_or_zero(box_width, 4), 4);
+  dialog = page::Dialog(10);
+  page::fit_dialog(dialog, box, title_text, message_text, 4);
   close_button.width(8);
   close_button.focus();
-  control_banner.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_banner, 2);
 }
 
 void InfoBox::display() {
   update_size();
   page::begin_frame();
-  const uint32_t r = page::centred(page::H(), box_height);
-  const uint32_t c = page::centred(page::W(), box_width);
-  terminal.write(r, c, box.render());
-  terminal.write(r + 1, c + 2, title_text.render());
-  terminal.write(r + 3, c + 2, message_text.render());
+  page::draw_dialog(dialog, box, title_text, message_text);
   // Two columns left of the right border; in a box too narrow for that, on the first column.
-  terminal.write(r + 8, std::max(c + box_width, uint32_t{11}) - 10, close_button.render());
+  terminal.write(dialog.row + 8, std::max(dialog.right(), uint32_t{11}) - 10,
+                 close_button.render());
   page::end_frame(control_banner);
 }
 
 void InfoBox::process_input() {
-  page::dispatch(page::next_token(*this), {
+  page::dispatch(page::next_token(), {
       {page::is(key::ESC), [this] { state = EXIT; }},
       {page::is(key::ENTER), [this] { state = EXIT; }},
-      // Anything else keeps the box open, unless standard input has ended: then no key
-      // will ever come to close it.
-      {[](const std::string&) { return !terminal.input_ended(); }, [this] { state = CONTINUE; }},
+      // Anything else keeps the box open; the end of input is the loop's to handle.
+      {[](const std::string&) { return true; }, [this] { state = CONTINUE; }},
   });
 }
 

@@ -31,7 +31,7 @@ void InfoPage::update_size() {
   page::fit_title(title_text, title);
   pager.width(minus_or_zero(page::W(), horizontal_margin))
       .height(minus_or_zero(page::H(), vertical_margin));
-  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_hint(control_strip, 2);
 }
 
 void InfoPage::display() {
@@ -43,21 +43,14 @@ void InfoPage::display() {
 }
 
 void InfoPage::process_input() {
-  const auto up = [this](uint32_t n) {
-    pager.cursor_up(n);
-    redraw = true;
-  };
-  const auto down = [this](uint32_t n) {
-    pager.cursor_down(n);
-    redraw = true;
-  };
-  page::dispatch(page::next_token(*this), {
-      {page::is(key::U_ARROW), [&] { up(1); }},
-      {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},
-      {page::is(key::D_ARROW), [&] { down(1); }},
-      {page::is(key::SHIFT_D_ARROW), [&] { down(5); }},
-      {page::wheel_up, [&] { up(1); }},
-      {page::wheel_down, [&] { down(1); }},
+  const page::Moves move{pager, redraw};
+  page::dispatch(page::next_token(), {
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::SHIFT_U_ARROW), move.up(5)},
+      {page::is(key::D_ARROW), move.down()},
+      {page::is(key::SHIFT_D_ARROW), move.down(5)},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
       {page::is(key::ESC), [this] { state = EXIT; }},
   });
 }

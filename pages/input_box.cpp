@@ -32,12 +32,9 @@ InputBox::InputBox(const string& field_, const string& response_, const string& 
 void InputBox::show() { page::run(*this, page::until_closed); }
 
 void InputBox::update_size() {
-  box_width = page::W() / 4;
-  box_height = 6;
-  title_text.size(minus_or_zero(box_width, 4), 1);
-  input.size(minus_or_zero(box_width, 4), 2);
-  box.resize(box_width, box_height);
-  control_strip.width(minus_or_zero(page::W(), 2)).height(1);
+  dialog = page::Dialog(6);
+  page::fit_dialog(dialog, box, title_text, input, 2);
+  page::fit_hint(control_strip, 2);
 }
 
 void InputBox::display() {
@@ -45,16 +42,12 @@ void InputBox::display() {
   page::begin_frame();
   // The input field goes last, so the cursor this page shows is left where typing goes on.
   page::write_hint(control_strip);
-  const uint32_t r = page::centred(page::H(), box_height);
-  const uint32_t c = page::centred(page::W(), box_width);
-  terminal.write(r, c, box.render());
-  terminal.write(r + 1, c + 2, title_text.render());
-  terminal.write(r + 3, c + 2, input.render());
+  page::draw_dialog(dialog, box, title_text, input);
   terminal.flush();
 }
 
 void InputBox::process_input() {
-  const std::string token = page::next_token(*this);
+  const std::string token = page::next_token();
   page::dispatch(token, {
       {page::is(key::ESC), [this] { state = EXIT; }},
       {page::is(key::DEL), [this] { erase_last(); }},

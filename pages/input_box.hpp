@@ -4,6 +4,7 @@
 
 #include "core/string.hpp"
 #include "core/style_map.hpp"
+#include "pages/dialog.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
 #include "pages/page_statics.hpp"
@@ -47,8 +48,7 @@ class InputBox : public Interface {
   Text title_text;
   Input input;
   Box box;
-  uint32_t box_width = 0;
-  uint32_t box_height = 0;
+  page::Dialog dialog;  // the box's size and place, from the latest frame
   bool redraw = false;
 };
 

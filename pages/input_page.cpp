@@ -49,9 +49,8 @@ void InputPage::show() {
 }
 
 void InputPage::update_size() {
-  const uint32_t wide = minus_or_zero(page::W(), vertical_margin);
-  title_text.width(wide).height(1);
-  control_strip.width(wide).height(1);
+  title_text.width(minus_or_zero(page::W(), vertical_margin)).height(1);
+  page::fit_hint(control_strip, vertical_margin);
   visible = fit_count(minus_or_zero(page::H(), vertical_margin), 1, line_seperation);
 }
 
@@ -124,7 +123,7 @@ void InputPage::erase() {
 }
 
 void InputPage::process_input() {
-  const std::string token = page::next_token(*this);
+  const std::string token = page::next_token();
   const auto move = [this](void (InputPage::*focus)()) {
     if (!editing) (this->*focus)();
     redraw = true;

@@ -11,12 +11,7 @@ constinit StyleMap& Menu::styles = statics.value.styles;
 constinit Text& Menu::control_banner = statics.value.hint;
 
 page::Statics Menu::make_statics() {
-  return {StyleMap({
-              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-              {"focus", Style(Color(57), std::nullopt)},
-              {"blur", Styles::none},
-          }),
-          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] select"), Styles::faint, 0, 0)};
+  return page::list_menu_statics(Style(Color(57), std::nullopt), "select");
 }
 
 Menu::Menu(const string& title_, const strings& elements_, uint32_t separation)
@@ -37,9 +32,9 @@ uint32_t Menu::cursor() { return list.get_cursor(); }
 Interface::State Menu::status() { return state; }
 
 void Menu::update_size() {
-  page::fit_title(title_text, title);
-  page::fit_list(list, horizontal_margin, vertical_margin, line_seperation);
-  control_banner.width(minus_or_zero(page::W(), 2)).height(1);
+  page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
+                      line_seperation);
+  page::fit_hint(control_banner, 2);
 }
 
 void Menu::display() {
@@ -48,23 +43,16 @@ void Menu::display() {
 }
 
 void Menu::process_input() {
-  const auto up = [this](uint32_t n) {
-    list.cursor_up(n);
-    redraw = true;
-  };
-  const auto down = [this](uint32_t n) {
-    list.cursor_down(n);
-    redraw = true;
-  };
-  page::dispatch(page::next_token(*this), {
-      {page::is(key::U_ARROW), [&] { up(1); }},
-      {page::is(key::D_ARROW), [&] { down(1); }},
-      {page::is(key::SHIFT_U_ARROW), [&] { up(5); }},
-      {page::is(key::SHIFT_D_ARROW), [&] { down(5); }},
+  const page::Moves move{list, redraw};
+  page::dispatch(page::next_token(), {
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
+      {page::is(key::SHIFT_U_ARROW), move.up(5)},
+      {page::is(key::SHIFT_D_ARROW), move.down(5)},
       {page::is(key::ENTER), [this] { state = SELECT; }},
       {page::is(key::ESC), [this] { state = EXIT; }},
-      {page::wheel_up, [&] { up(1); }},
-      {page::wheel_down, [&] { down(1); }},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "pages/page.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ansi.hpp"
 #include "core/mouse.hpp"
@@ -13,18 +14,25 @@ bool plain_wheel(const std::string& token, EventType direction) {
   return MouseInteraction(token).match(direction, MouseButton::None, Modifiers::None_);
 }
 
+// Set by next_token, read and cleared by the page loop; one page runs at a time.
+bool input_ended = false;
+
 }  // namespace
 
-std::string next_token(Interface& p) {
+std::string next_token() {
   std::string token = terminal.read();
-  if (token.empty() && terminal.input_ended()) p.state = Interface::EXIT;
+  if (token.empty() && terminal.input_ended()) input_ended = true;
   return token;
 }
+
+bool take_end_of_input() { return std::exchange(input_ended, false); }
 
 void begin_frame() {
   terminal.ClearScreen();
   terminal.ClearScrollback();
 }
+
+void fit_hint(Text& hint, uint32_t margin) { hint.width(minus_or_zero(W(), margin)).height(1); }
 
 void write_hint(Text& hint) { terminal.write(H(), 2, hint.render()); }
 

@@ -30,8 +30,18 @@ inline uint32_t centred(uint32_t room, uint32_t size) {
   return at == 0 ? 1 : at;
 }
 
+// One token from the terminal. A read that found the end of input brings no token, nor would
+// the next: that is recorded for the loop of show(). A read that was only interrupted, or
+// found nothing yet, is an ordinary empty token.
+std::string next_token();
+// Whether a token since the last call was missing because the input had ended; asking
+// clears the record.
+bool take_end_of_input();
+
 // The loop of show(): the page's terminal mode, then a frame whenever the redraw flag is set
 // and one input per pass, while `running(state)` holds; then the terminal back to line mode.
+// A pass whose input ended closes the page as ESC would, whatever the page's own table did
+// with the empty token, instead of spinning on empty reads.
 // The signal guard spans the whole page, from before configure() to after reset(); after a
 // stop and a continue the next pass draws a whole frame. An error leaves at once, the
 // terminal still in the page's mode, but without the frame it interrupted: half a frame must
@@ -42,6 +52,7 @@ void run(Page& p, bool (*running)(Interface::State)) {
   p.setup.configure();
   p.state = Interface::CONTINUE;
   p.redraw = true;
+  take_end_of_input();  // a record left by a read before this page is not this page's
   try {
     do {
       if (SignalGuard::continued()) p.redraw = true;
@@ -50,6 +61,7 @@ void run(Page& p, bool (*running)(Interface::State)) {
         p.redraw = false;
       }
       p.process_input();
+      if (take_end_of_input()) p.state = Interface::EXIT;
     } while (running(p.state));
   } catch (...) {
     terminal.discard();
@@ -61,14 +73,11 @@ void run(Page& p, bool (*running)(Interface::State)) {
 inline bool until_closed(Interface::State s) { return s == Interface::CONTINUE; }
 inline bool until_exit(Interface::State s) { return s != Interface::EXIT; }
 
-// One token from the terminal. A read that found the end of input brings no token, nor would
-// the next, so the page is closed as ESC would close it instead of spinning on empty reads. A
-// read that was only interrupted, or found nothing yet, keeps the page open.
-std::string next_token(Interface& p);
-
 // Clears screen and scroll-back into the frame buffer, so the user never sees a blank screen
 // between two frames.
 void begin_frame();
+// The hint line one row high and W - margin wide.
+void fit_hint(Text& hint, uint32_t margin);
 // The hint line on the bottom row, from column 2.
 void write_hint(Text& hint);
 // The hint line, then the whole frame in one write.
@@ -97,25 +106,30 @@ std::function<bool(const std::string&)> is(const std::string& key);
 // Runs the action of the first row whose test matches the token; nothing when none does.
 void dispatch(const std::string& token, std::initializer_list<Input> table);
 
+// The actions that scroll a widget (a list, a pager, a table) for the arrow keys and the
+// wheel: each moves the widget's cursor by `n` and asks for a frame.
+template <class Widget>
+struct Moves {
+  Widget& widget;
+  bool& redraw;
+
+  auto up(uint32_t n = 1) const {
+    return [&w = widget, &r = redraw, n] {
+      w.cursor_up(n);
+      r = true;
+    };
+  }
+  auto down(uint32_t n = 1) const {
+    return [&w = widget, &r = redraw, n] {
+      w.cursor_down(n);
+      r = true;
+    };
+  }
+};
+template <class Widget>
+Moves(Widget&, bool&) -> Moves<Widget>;
+
 // A title bar as wide as its text and margins, but no wider than the window minus 2.
 void fit_title(PaddedText& title_text, const string& title);
-
-// A list sized to the window less the page's margins.
-template <class List>
-void fit_list(List& list, uint32_t horizontal_margin, uint32_t vertical_margin,
-              uint32_t line_seperation) {
-  list.width(minus_or_zero(W(), horizontal_margin))
-      .height(minus_or_zero(H(), vertical_margin))
-      .line_seperation(line_seperation);
-}
-
-// The frame of the list pages: the title at (2, 2), the list at (4, 2), the hint.
-template <class List>
-void draw_list_page(PaddedText& title_text, List& list, Text& hint) {
-  begin_frame();
-  terminal.write(2, 2, title_text.render());
-  terminal.write(4, 2, list.render());
-  end_frame(hint);
-}
 
 }  // namespace vexilo::page

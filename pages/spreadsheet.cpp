@@ -40,7 +40,7 @@ void Spreadsheet::update_size() {
     for (uint32_t i = 0; i < n; ++i) table.column_width(i, share);
   }
   table.table_height(minus_or_zero(page::H(), vertical_margin));
-  control_strip.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_hint(control_strip, horizontal_margin);
 }
 
 void Spreadsheet::display() {
@@ -54,15 +54,10 @@ void Spreadsheet::display() {
 }
 
 void Spreadsheet::process_input() {
-  page::dispatch(page::next_token(*this), {
-      {page::is(key::U_ARROW), [this] {
-         table.cursor_up(1);
-         redraw = true;
-       }},
-      {page::is(key::D_ARROW), [this] {
-         table.cursor_down(1);
-         redraw = true;
-       }},
+  const page::Moves move{table, redraw};
+  page::dispatch(page::next_token(), {
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
       {page::is(key::ESC), [this] { state = EXIT; }},
   });
 }

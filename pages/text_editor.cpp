@@ -44,7 +44,7 @@ void TextEditor::update_size() {
   page::fit_title(title_text, title);
   pager.width(minus_or_zero(page::W(), horizontal_margin))
       .height(minus_or_zero(page::H(), vertical_margin));
-  control_strip.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_hint(control_strip, horizontal_margin);
 }
 
 // One number per row of the pager, counting its wrapped rows from the first one in view.
@@ -69,32 +69,25 @@ void TextEditor::display() {
 }
 
 void TextEditor::process_input() {
-  const auto up = [this] {
-    pager.cursor_up(1);
-    redraw = true;
-  };
-  const auto down = [this] {
-    pager.cursor_down(1);
-    redraw = true;
-  };
+  const page::Moves move{pager, redraw};
   const auto append = [this](const std::string& bytes) {
     *content += bytes;
     redraw = true;
   };
-  const std::string token = page::next_token(*this);
+  const std::string token = page::next_token();
   page::dispatch(token, {
       {page::is(key::DEL), [this] {
          page::erase_last_character(*content);
          redraw = true;
        }},
-      {page::is(key::U_ARROW), up},
-      {page::is(key::D_ARROW), down},
+      {page::is(key::U_ARROW), move.up()},
+      {page::is(key::D_ARROW), move.down()},
       // Edits happen only at the end and the pager has no column, so there is nowhere to
       // move sideways: the keys are taken, so that nothing else acts on them, and ignored.
       {page::is(key::L_ARROW), [] {}},
       {page::is(key::R_ARROW), [] {}},
-      {page::wheel_up, up},
-      {page::wheel_down, down},
+      {page::wheel_up, move.up()},
+      {page::wheel_down, move.down()},
       {page::is(key::ENTER), [&] { append("\n"); }},
       {page::printable, [&] { append(token); }},
       {page::is(key::ESC), [this] { state = EXIT; }},

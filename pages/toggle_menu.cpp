@@ -11,12 +11,7 @@ constinit StyleMap& ToggleMenu::styles = statics.value.styles;
 constinit Text& ToggleMenu::control_banner = statics.value.hint;
 
 page::Statics ToggleMenu::make_statics() {
-  return {StyleMap({
-              {"header", Style(Colors::White, Color(57), {SGR::Bold})},
-              {"focus", Style(Color(212), std::nullopt, {SGR::Bold})},
-              {"blur", Styles::none},
-          }),
-          Text(string("[ESC] close  [\u2191/\u2193] scroll [\u21b5] toggle"), Styles::faint, 0, 0)};
+  return page::list_menu_statics(Style(Color(212), std::nullopt, {SGR::Bold}), "toggle");
 }
 
 ToggleMenu::ToggleMenu(const string& title_, const strings& elements_, uint32_t separation)
@@ -35,9 +30,9 @@ uint32_t ToggleMenu::cursor() { return list.get_cursor(); }
 bool ToggleMenu::isSelected(int32_t i) { return list.getSelection(i); }
 
 void ToggleMenu::update_size() {
-  page::fit_title(title_text, title);
-  page::fit_list(list, horizontal_margin, vertical_margin, line_seperation);
-  control_banner.width(minus_or_zero(page::W(), horizontal_margin)).height(1);
+  page::fit_list_page(title_text, title, list, horizontal_margin, vertical_margin,
+                      line_seperation);
+  page::fit_hint(control_banner, horizontal_margin);
 }
 
 void ToggleMenu::display() {
@@ -46,27 +41,11 @@ void ToggleMenu::display() {
 }
 
 void ToggleMenu::process_input() {
-  const auto up = [this] {
-    list.cursor_up(1);
-    redraw = true;
-  };
-  const auto down = [this] {
-    list.cursor_down(1);
-    redraw = true;
-  };
   // With no items there is no flag to flip; toggle() then changes nothing.
-  const auto toggle = [this] {
+  page::dispatch_list_keys(page::next_token(), *this, page::Moves{list, redraw}, [this] {
     list.toggle();
     redraw = true;
     state = SELECT;
-  };
-  page::dispatch(page::next_token(*this), {
-      {page::is(key::U_ARROW), up},
-      {page::is(key::D_ARROW), down},
-      {page::is(key::ENTER), toggle},
-      {page::is(key::ESC), [this] { state = EXIT; }},
-      {page::wheel_up, up},
-      {page::wheel_down, down},
   });
 }
 

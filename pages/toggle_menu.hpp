@@ -6,6 +6,7 @@
 #include "core/strings.hpp"
 #include "core/style_map.hpp"
 #include "pages/interface.hpp"
+#include "pages/list_menu.hpp"
 #include "pages/page.hpp"
 #include "pages/page_statics.hpp"
 #include "widgets/padded_text.hpp"

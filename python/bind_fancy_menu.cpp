@@ -1,5 +1,6 @@
 #include "python/bindings.hpp"
 
+#include <cstdint>
 #include <vector>
 
 #include "pages/fancy_menu.hpp"
@@ -8,12 +9,11 @@ namespace rodaruva {
 
 void bind_fancy_menu(py::module_& m) {
   using vexilo::FancyMenu;
+  using Rows = std::vector<vexilo::FancyList::Element>;
   m.doc() = "Python bindings for vexilo::FancyMenu";
-  py::class_<FancyMenu>(m, "FancyMenu")
-      .def(py::init<const vexilo::string&, const std::vector<vexilo::FancyList::Element>&,
-                    uint32_t>(),
-           py::arg("title"), py::arg("rows"), py::arg("line_seperation") = 1)
-      .def("show", &show_restoring<FancyMenu>, "Show the fancy menu")
+  page_class<FancyMenu>(m, "FancyMenu", "Show the fancy menu",
+                        py::init<const vexilo::string&, const Rows&, uint32_t>(), py::arg("title"),
+                        py::arg("rows"), py::arg("line_seperation") = 1)
       .def("cursor", &FancyMenu::cursor, "Get the current cursor position");
 }
 

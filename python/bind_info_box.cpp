@@ -5,12 +5,11 @@
 namespace rodaruva {
 
 void bind_info_box(py::module_& m) {
-  using vexilo::InfoBox;
   using vexilo::string;
   m.doc() = "Python bindings for vexilo::InfoBox";
-  py::class_<InfoBox>(m, "InfoBox")
-      .def(py::init<const string&, const string&>(), py::arg("title"), py::arg("content"))
-      .def("show", &show_restoring<InfoBox>, "Show the info box");
+  page_class<vexilo::InfoBox>(m, "InfoBox", "Show the info box",
+                              py::init<const string&, const string&>(), py::arg("title"),
+                              py::arg("content"));
 }
 
 }  // namespace rodaruva

@@ -5,12 +5,11 @@
 namespace rodaruva {
 
 void bind_info_page(py::module_& m) {
-  using vexilo::InfoPage;
+  using vexilo::string;
   m.doc() = "Python bindings for vexilo::InfoPage";
-  py::class_<InfoPage>(m, "InfoPage")
-      .def(py::init<const vexilo::string&, const vexilo::string&>(), py::arg("title"),
-           py::arg("content"))
-      .def("show", &show_restoring<InfoPage>, "Show the info page");
+  page_class<vexilo::InfoPage>(m, "InfoPage", "Show the info page",
+                               py::init<const string&, const string&>(), py::arg("title"),
+                               py::arg("content"));
 }
 
 }  // namespace rodaruva

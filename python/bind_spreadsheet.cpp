@@ -7,13 +7,12 @@
 namespace rodaruva {
 
 void bind_spreadsheet(py::module_& m) {
-  using vexilo::Spreadsheet;
+  using vexilo::strings;
   m.doc() = "Python bindings for vexilo::Spreadsheet";
-  py::class_<Spreadsheet>(m, "Spreadsheet")
-      .def(py::init<const vexilo::string&, const vexilo::strings&,
-                    const std::vector<vexilo::strings>&>(),
-           py::arg("title"), py::arg("cols"), py::arg("data"))
-      .def("show", &show_restoring<Spreadsheet>, "Show the spreadsheet");
+  page_class<vexilo::Spreadsheet>(
+      m, "Spreadsheet", "Show the spreadsheet",
+      py::init<const vexilo::string&, const strings&, const std::vector<strings>&>(),
+      py::arg("title"), py::arg("cols"), py::arg("data"));
 }
 
 }  // namespace rodaruva

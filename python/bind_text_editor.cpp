@@ -5,12 +5,11 @@
 namespace rodaruva {
 
 void bind_text_editor(py::module_& m) {
-  using vexilo::TextEditor;
+  using vexilo::string;
   m.doc() = "Python bindings for vexilo::TextEditor";
-  py::class_<TextEditor>(m, "TextEditor")
-      .def(py::init<const vexilo::string&, const vexilo::string&>(), py::arg("title"),
-           py::arg("content"))
-      .def("show", &show_restoring<TextEditor>, "Show the text editor");
+  page_class<vexilo::TextEditor>(m, "TextEditor", "Show the text editor",
+                                 py::init<const string&, const string&>(), py::arg("title"),
+                                 py::arg("content"));
 }
 
 }  // namespace rodaruva

@@ -1,6 +1,6 @@
 #pragma once
 
-// Included first by every binding file: the steps the module runs, and the conventions they
+// Included first by every binding file: the binders the module runs, and the conventions they
 // share, so that each rule of the Python surface is written once.
 
 #include <pybind11/operators.h>
@@ -8,7 +8,10 @@
 #include <pybind11/stl.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "core/style.hpp"
 #include "widgets/text.hpp"
 
 namespace py = pybind11;
@@ -65,6 +68,17 @@ auto show_restoring(Page& page) {
   }
 }
 
+// A page class: its constructor, `init` with `args`, then show(), which puts the terminal
+// back in line mode when an error leaves the page. The caller adds the page's accessors.
+template <class Page, class Init, class... Args>
+py::class_<Page> page_class(py::module_& m, const char* name, const char* show_doc,
+                            Init init, const Args&... args) {
+  py::class_<Page> page(m, name);
+  page.def(std::move(init), args...);
+  page.def("show", &show_restoring<Page>, show_doc);
+  return page;
+}
+
 // Text, PaddedText and Pager take their alignment as an int, as no Python type names the
 // three values: 0 LEFT, 1 CENTER, 2 RIGHT. Any other int raises ValueError.
 template <class Widget>
@@ -76,7 +90,41 @@ vexilo::Text& align(Widget& widget, const py::int_& a) {
   throw py::value_error("alignment must be 0 (LEFT), 1 (CENTER) or 2 (RIGHT)");
 }
 
-// The binding steps, in the order module.cpp runs them.
+// What Text, PaddedText and Pager register alike after their constructors: the setters and
+// render(), each registered on the class itself, as in Python the three share no base. The
+// docstrings name the widget: `noun` is "text", "padded text" or "pager".
+template <class Widget>
+void def_text_like(py::class_<Widget>& widget, const std::string& noun) {
+  using vexilo::Text;
+  const auto set = [&noun](const char* what) { return "Set the " + noun + " " + what; };
+  widget.def("style", &Text::style, py::arg("s"), self, set("style").c_str())
+      .def("align", &align<Widget>, py::arg("a"), self, set("alignment").c_str())
+      .def("width", &Text::width, py::arg("w"), self, set("width").c_str())
+      .def("height", &Text::height, py::arg("h"), self, set("height").c_str())
+      .def("size", &Text::size, py::arg("w"), py::arg("h"), self,
+           "Set width and height in one call")
+      .def("render", &Text::render,
+           ("Render the " + noun + " and return the ANSI escape sequence string").c_str());
+}
+
+// What List, FancyList and ToggleList register alike: the constructor from their items
+// (`Items`, named `items`) and two styles, the setters, the cursor moves and the cursor.
+template <class Items, class ListWidget>
+void def_list_like(py::class_<ListWidget>& list, const char* items) {
+  using vexilo::Style;
+  list.def(py::init<const Items&, Style, Style>(), py::arg(items),
+           py::arg("focus_style") = Style(), py::arg("blur_style") = Style())
+      .def("focus_style", &ListWidget::focus_style, self, "Set the focus style")
+      .def("blur_style", &ListWidget::blur_style, self, "Set the blur style")
+      .def("width", &ListWidget::width, self, "Set the width")
+      .def("height", &ListWidget::height, self, "Set the height")
+      .def("line_seperation", &ListWidget::line_seperation, self, "Set the line separation")
+      .def("cursor_up", &ListWidget::cursor_up, py::arg("count") = 1, "Move cursor up")
+      .def("cursor_down", &ListWidget::cursor_down, py::arg("count") = 1, "Move cursor down")
+      .def("get_cursor", &ListWidget::get_cursor, "Get the cursor position");
+}
+
+// The binders, in the registration order module.cpp runs them in.
 void bind_mouse(py::module_& m);
 void bind_terminal(py::module_& m);
 void bind_border(py::module_& m);

@@ -1,7 +1,7 @@
 #include "python/bindings.hpp"
 
-// The module's steps in their fixed order; each step sets the module docstring (if it has
-// one) before it registers anything, so the last step's text is the one that stays.
+// The binders in the module's registration order; each sets the module docstring (if it has
+// one) before it registers anything, so the last binder's text is the one that stays.
 PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   rodaruva::bind_mouse(m);
   rodaruva::bind_terminal(m);

@@ -9,7 +9,7 @@ import pytest
 import rodaruva
 
 
-def test_module_docstring_is_the_last_steps():
+def test_module_docstring_is_the_last_binders():
     assert rodaruva.__doc__ == "Python bindings for vexilo::ToggleList"
 
 
