@@ -257,61 +257,51 @@ class PageSession:
     # -- waiting --------------------------------------------------------------------------
     def wait_idle(self) -> None:
         """Until the child waits for input with nothing unread, and its output is drained."""
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
+
+        def idle() -> bool:
             if self.proc.poll() is not None:
                 self._drain()
-                return
+                return True
             if self._unread_input() == 0 and _blocked_in_stdin_read(self.proc.pid):
                 self._drain()
-                if _blocked_in_stdin_read(self.proc.pid):
-                    return
-            time.sleep(0.002)
-        self._fail("the page did not come back to waiting for input")
+                return _blocked_in_stdin_read(self.proc.pid)
+            return False
+
+        self._until(idle, "the page did not come back to waiting for input")
 
     def wait_output(self, data: bytes, start: int = 0) -> None:
         """Until the transcript holds `data` from byte `start` on. What the child wrote
         reaches this side a moment later, even after the child has stopped or ended."""
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
-            if self.transcript.find(data, start) >= 0:
-                return
-            time.sleep(0.002)
-        self._fail(f"the page did not write {data!r}")
+        self._until(lambda: self.transcript.find(data, start) >= 0,
+                    f"the page did not write {data!r}")
 
     def wait_frames(self, n: int) -> None:
         """Until the page has drawn n frames."""
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
-            if self.frames() >= n or self.proc.poll() is not None:
-                return
-            time.sleep(0.002)
-        self._fail(f"the page did not draw {n} frames")
+        self._until(lambda: self.frames() >= n or self.proc.poll() is not None,
+                    f"the page did not draw {n} frames")
 
     def _wait_consumed(self, total: int) -> None:
         # Bytes written to the master reach the child's side asynchronously, so an empty input
         # queue alone does not prove the child has seen them: its own read count does.
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
-            if self.proc.poll() is not None or _bytes_read(self.proc.pid) >= total:
-                return
-            time.sleep(0.001)
-        self._fail("the page did not read the input")
+        self._until(lambda: self.proc.poll() is not None or _bytes_read(self.proc.pid) >= total,
+                    "the page did not read the input", pause=0.001)
 
     def wait_exit(self) -> int:
-        end = time.monotonic() + DEADLINE
-        while self.proc.poll() is None and time.monotonic() < end:
-            self._drain()
-            time.sleep(0.002)
-        if self.proc.poll() is None:
-            self._fail("the page did not end")
+        self._until(lambda: self.proc.poll() is not None, "the page did not end")
         self._drain()
         self._read_results()
         return self.proc.returncode
+
+    def _until(self, ready, why: str, pause: float = 0.002) -> None:
+        # The output is drained before every look: the checks read the transcript, and a child
+        # writing into a full pty would block short of what they wait for.
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if ready():
+                return
+            time.sleep(pause)
+        self._fail(why)
 
     def result(self):
         """The last value the child reported, evaluated."""
