@@ -150,6 +150,8 @@ def _why_no_sync() -> str | None:
 
 # Screen-level tests skip with this reason instead of timing out on every wait.
 NO_SYNC = _why_no_sync()
+# The number a process blocked in read() shows; looked up once, as the waits poll it often.
+_READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 
 
 def _blocked_in_stdin_read(pid: int) -> bool:
@@ -160,8 +162,7 @@ def _blocked_in_stdin_read(pid: int) -> bool:
     except OSError:
         return False
     # The first field is the call's number, the second its first argument: the descriptor.
-    number = READ_SYSCALL.get(os.uname().machine)
-    return len(fields) >= 2 and fields[0] == str(number) and int(fields[1], 16) == 0
+    return len(fields) >= 2 and fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
 
 
 def _bytes_read(pid: int) -> int:
@@ -335,7 +336,11 @@ class PageSession:
                     for i in range(r + 1, r + height - 1))
         return (self.text_at(r, c, width) == "\u256d" + bar + "\u256e"
                 and self.text_at(r + height - 1, c, width) == "\u2570" + bar + "\u256f"
-                and sides and self.row(r - 1).strip() == "" and self.row(r + height).strip() == "")
+                and sides and self._blank(r - 1) and self._blank(r + height))
+
+    def _blank(self, r: int) -> bool:
+        # Rows past the screen's edges count as blank around a box that touches them.
+        return not 1 <= r <= self.rows or self.row(r).strip() == ""
 
     def cursor(self) -> tuple[int, int]:
         return self.screen.cursor.y + 1, self.screen.cursor.x + 1
