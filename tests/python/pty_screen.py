@@ -20,6 +20,7 @@ import struct
 import subprocess
 import sys
 import termios
+import tempfile
 import textwrap
 import time
 from dataclasses import dataclass, field
@@ -104,20 +105,23 @@ def run_piped(body: str, stdin=b"", stdout=subprocess.PIPE):
     """Runs `body` in a child whose standard input is the bytes `stdin` (or a file, or
     subprocess.DEVNULL) and whose standard output is `stdout`. Returns what it wrote to a pipe
     there (None otherwise) and the values it reported, evaluated."""
-    result_r, result_w = os.pipe()
     feed = {"input": stdin} if isinstance(stdin, bytes) else {"stdin": stdin}
-    try:
-        run = subprocess.run([sys.executable, "-c", child_source(body, result_w)], stdout=stdout,
-                             stderr=subprocess.PIPE, pass_fds=(result_w,), timeout=DEADLINE,
-                             **feed)
-    finally:
-        os.close(result_w)
-    with os.fdopen(result_r, "rb") as results:
-        reported = [eval(line) for line in results.read().splitlines()]  # noqa: S307 - our own child's repr
+    with tempfile.TemporaryFile() as results:
+        fd = results.fileno()
+        run = subprocess.run([sys.executable, "-c", child_source(body, fd)], stdout=stdout,
+                             stderr=subprocess.PIPE, pass_fds=(fd,), timeout=DEADLINE, **feed)
+        reported = [eval(line) for line in _reported(results)]  # noqa: S307 - our own child's repr
     if run.returncode != 0:
         raise PageError(f"child exited with {run.returncode}\n--- stderr ---\n"
                         f"{run.stderr.decode(errors='replace')}")
     return run.stdout, reported
+
+
+def _reported(results) -> list[bytes]:
+    # The values go to a file rather than a pipe, so a child that reports much never blocks
+    # on a reader that only reads once it has ended.
+    results.seek(0)
+    return results.read().splitlines()
 
 
 # The number of read(2) by machine: /proc/PID/syscall names the call a process sleeps in by
@@ -194,7 +198,6 @@ class PageSession:
         self.screen = pyte.Screen(self.cols, self.rows)
         self.stream = pyte.ByteStream(self.screen)
         self.results: list[str] = []
-        self._result_buffer = b""
 
     # -- lifetime -------------------------------------------------------------------------
     def __enter__(self) -> "PageSession":
@@ -204,8 +207,8 @@ class PageSession:
             pytest.skip(f"screen tests cannot run here: {NO_SYNC}")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", self.rows, self.cols, 0, 0))
-        self.result_r, result_w = os.pipe()
-        source = child_source(self.body, result_w)
+        self._results = tempfile.TemporaryFile()
+        source = child_source(self.body, self._results.fileno())
         env = dict(os.environ)
         env.setdefault("TERM", "xterm-256color")
         env.update(self.env)
@@ -214,12 +217,11 @@ class PageSession:
             stdin=self.slave,
             stdout=self.slave,
             stderr=subprocess.PIPE,
-            pass_fds=(result_w,),
+            pass_fds=(self._results.fileno(),),
             env=env,
             start_new_session=self.own_session,
             process_group=None if self.own_session else 0,
         )
-        os.close(result_w)
         os.set_blocking(self.master, False)
         return self
 
@@ -227,7 +229,8 @@ class PageSession:
         if self.proc.poll() is None:
             self.proc.kill()
         self.proc.wait(timeout=DEADLINE)
-        for fd in (self.master, self.slave, self.result_r):
+        self._results.close()
+        for fd in (self.master, self.slave):
             try:
                 os.close(fd)
             except OSError:
@@ -388,15 +391,7 @@ class PageSession:
             return
 
     def _read_results(self) -> None:
-        while True:
-            ready, _, _ = select.select([self.result_r], [], [], 0)
-            if not ready:
-                break
-            data = os.read(self.result_r, 65536)
-            if not data:
-                break
-            self._result_buffer += data
-        self.results = [l.decode() for l in self._result_buffer.splitlines()]
+        self.results = [line.decode() for line in _reported(self._results)]
 
     def _fail(self, why: str) -> None:
         if self.proc.poll() is None:
