@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace bench {
@@ -54,14 +54,21 @@ inline size_t floor_rows(std::string_view text, size_t width) {
   return rows;
 }
 
+// A block the floor wrote, in a buffer nothing fills before the rows do: a C program would
+// not clear it first, and clearing it would slow the floor, not the library.
+struct Written {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+  std::string_view view() const { return {bytes.get(), size}; }
+};
+
 // The first `max_rows` rows of the text as a bold block.
-inline std::string floor_wrap(std::string_view text, size_t width, size_t max_rows) {
+inline Written floor_wrap(std::string_view text, size_t width, size_t max_rows) {
   char between[32];
   const int n = std::snprintf(between, sizeof between, "\x1b[%zuD\x1b[1B", width);
   const size_t between_size = static_cast<size_t>(n);
-  std::string out;
-  out.resize(4 + max_rows * (width + between_size) + 4);
-  char* o = out.data();
+  Written out{std::unique_ptr<char[]>(new char[4 + max_rows * (width + between_size) + 4])};
+  char* o = out.bytes.get();
   std::memcpy(o, "\x1b[1m", 4);
   o += 4;
   const char* p = text.data();
@@ -80,7 +87,7 @@ inline std::string floor_wrap(std::string_view text, size_t width, size_t max_ro
   }
   std::memcpy(o, "\x1b[0m", 4);
   o += 4;
-  out.resize(static_cast<size_t>(o - out.data()));
+  out.size = static_cast<size_t>(o - out.bytes.get());
   return out;
 }
 

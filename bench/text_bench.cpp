@@ -36,7 +36,7 @@ uint32_t block_rows(const std::string& text) {
 // The Text and the floor must write the same bytes, or the ratio means nothing. Past the rows
 // a block holds the Text ends in an ellipsis, so the last row is left out of the comparison.
 bool same_as_floor(const std::string& text, const std::string& rendered) {
-  const std::string floor = bench::floor_wrap(text, columns, block_rows(text));
+  const std::string floor(bench::floor_wrap(text, columns, block_rows(text)).view());
   if (block_rows(text) == bench::floor_rows(text, columns)) return rendered == floor;
   const std::string between = "\x1b[" + std::to_string(columns) + "D\x1b[1B";
   const size_t last_row = floor.rfind(between);
@@ -47,7 +47,7 @@ bool same_as_floor(const std::string& text, const std::string& rendered) {
 void BM_Floor_Whole80(benchmark::State& state) {
   const std::string& text = document(state.range(0));
   const size_t rows = bench::floor_rows(text, columns);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::floor_wrap(text, columns, rows));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::floor_wrap(text, columns, rows).bytes);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
@@ -55,7 +55,7 @@ void BM_Floor_Whole80(benchmark::State& state) {
 void BM_Floor_Block80(benchmark::State& state) {
   const std::string& text = document(state.range(0));
   const size_t rows = block_rows(text);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::floor_wrap(text, columns, rows));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::floor_wrap(text, columns, rows).bytes);
 }
 
 void BM_TextRender_Paragraph80x24(benchmark::State& state) {

@@ -54,6 +54,9 @@ constinit std::atomic<int> depth{0};
 constinit std::atomic<bool> continued_flag{false};
 // Set by a handler that sends SIGCONT on to the page's thread only to interrupt its read.
 constinit std::atomic<bool> waking{false};
+// Set by the stop handler before it stops the process: once continued it puts the page back
+// itself, so the SIGCONT that continued it has nothing left to do.
+constinit std::atomic<bool> stopped_here{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the handlers read these");
 
@@ -124,17 +127,28 @@ void take_default(int number) {
   raise(number);
 }
 
+bool on_page_thread(const Level* level) {
+  return level == nullptr || pthread_equal(pthread_self(), level->thread);
+}
+
+// A stop is taken on the page's thread: its read is then the call the handler interrupted, so
+// it returns once the process is continued, and the loop draws the page again. A continue
+// sent on to that thread could instead land as the read is restarted after the stop, and be
+// lost.
 void on_signal(int number) {
   const int saved_errno = errno;
   const Level* level = top();
   if (number == SIGCONT) {
-    if (!waking.exchange(false) && level != nullptr) resume(*level);
+    if (!stopped_here.exchange(false) && !waking.exchange(false) && level != nullptr) {
+      resume(*level);
+    }
+  } else if (number == SIGTSTP && !on_page_thread(level)) {
+    pthread_kill(level->thread, SIGTSTP);
   } else {
     if (level != nullptr) apply(*level, level->line, level->reset_bytes);
+    stopped_here.store(number == SIGTSTP && level != nullptr && ours(SIGCONT));
     take_default(number);
-    // Continued after a stop. Without a SIGCONT handler of ours, nothing else brings the
-    // page's mode back.
-    if (level != nullptr && !ours(SIGCONT)) resume(*level);
+    if (level != nullptr) resume(*level);  // only a stop comes back here, once continued
   }
   errno = saved_errno;
 }

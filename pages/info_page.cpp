@@ -29,8 +29,7 @@ void InfoPage::show() { page::run(*this, page::until_closed); }
 
 void InfoPage::update_size() {
   page::fit_title(title_text, title);
-  pager.width(minus_or_zero(page::W(), horizontal_margin))
-      .height(minus_or_zero(page::H(), vertical_margin));
+  page::fit_body(pager, horizontal_margin, vertical_margin);
   page::fit_hint(control_strip, 2);
 }
 

@@ -32,9 +32,7 @@ void fit_list_page(PaddedText& title_text, const string& title, List& list,
                    uint32_t horizontal_margin, uint32_t vertical_margin,
                    uint32_t line_seperation) {
   fit_title(title_text, title);
-  list.width(minus_or_zero(W(), horizontal_margin))
-      .height(minus_or_zero(H(), vertical_margin))
-      .line_seperation(line_seperation);
+  fit_body(list, horizontal_margin, vertical_margin).line_seperation(line_seperation);
 }
 
 // The frame of a list menu: the title at (2, 2), the list at (4, 2), the hint.

@@ -107,22 +107,24 @@ std::function<bool(const std::string&)> is(const std::string& key);
 void dispatch(const std::string& token, std::initializer_list<Input> table);
 
 // The actions that scroll a widget (a list, a pager, a table) for the arrow keys and the
-// wheel: each moves the widget's cursor by `n` and asks for a frame.
+// wheel: each moves the widget's cursor by `n` and asks for a frame. An action refers to its
+// Moves, so it is used while that lives (a page's input table, rebuilt for every token); this
+// keeps it small enough for std::function to hold without allocating.
 template <class Widget>
 struct Moves {
   Widget& widget;
   bool& redraw;
 
   auto up(uint32_t n = 1) const {
-    return [&w = widget, &r = redraw, n] {
-      w.cursor_up(n);
-      r = true;
+    return [this, n] {
+      widget.cursor_up(n);
+      redraw = true;
     };
   }
   auto down(uint32_t n = 1) const {
-    return [&w = widget, &r = redraw, n] {
-      w.cursor_down(n);
-      r = true;
+    return [this, n] {
+      widget.cursor_down(n);
+      redraw = true;
     };
   }
 };
@@ -131,5 +133,12 @@ Moves(Widget&, bool&) -> Moves<Widget>;
 
 // A title bar as wide as its text and margins, but no wider than the window minus 2.
 void fit_title(PaddedText& title_text, const string& title);
+
+// A page's scrolling widget W - horizontal_margin wide and H - vertical_margin high.
+template <class Widget>
+auto& fit_body(Widget& widget, uint32_t horizontal_margin, uint32_t vertical_margin) {
+  return widget.width(minus_or_zero(W(), horizontal_margin))
+      .height(minus_or_zero(H(), vertical_margin));
+}
 
 }  // namespace vexilo::page

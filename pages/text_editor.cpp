@@ -42,8 +42,7 @@ void TextEditor::show() { page::run(*this, page::until_closed); }
 
 void TextEditor::update_size() {
   page::fit_title(title_text, title);
-  pager.width(minus_or_zero(page::W(), horizontal_margin))
-      .height(minus_or_zero(page::H(), vertical_margin));
+  page::fit_body(pager, horizontal_margin, vertical_margin);
   page::fit_hint(control_strip, horizontal_margin);
 }
 

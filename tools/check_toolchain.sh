@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Provisions the Python toolchain as a fresh machine would: into an empty cache folder, with no
-# HOME, no patchelf on PATH and no forced interpreter. Then checks that the interpreter runs and
-# that CMake finds the pair the way the project's own build does, and removes it all again.
+# HOME, no working patchelf or python3.14 on PATH and no forced interpreter. Then checks that the
+# interpreter runs and that CMake finds the pair the way the project's own build does, and
+# removes it all again.
 # CI runs it because every cached prefix on the machine would otherwise hide a missing step.
 set -euo pipefail
 shopt -s inherit_errexit 2>/dev/null || true
@@ -16,13 +17,15 @@ trap 'rm -rf -- "$WORK"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# PATH without any folder that holds a patchelf or a python3.14.
-path=
-IFS=: read -r -a dirs <<<"$PATH"
-for dir in "${dirs[@]}"; do
-  [[ -n "$dir" && ! -x "$dir/patchelf" && ! -x "$dir/python3.14" ]] || continue
-  path=${path:+$path:}$dir
+# A patchelf and a python3.14 that fail, ahead of whatever this machine has: folders cannot
+# simply leave PATH, since a packaged patchelf sits in /usr/bin beside bash and env.
+mkdir "$WORK/bin"
+for tool in patchelf python3.14; do
+  printf '#!/bin/sh\necho "%s: hidden from a fresh toolchain" >&2\nexit 127\n' "$tool" \
+    >"$WORK/bin/$tool"
+  chmod +x "$WORK/bin/$tool"
 done
+path=$WORK/bin:$PATH
 
 started=$SECONDS
 pair=$(env -u HOME -u XDG_CACHE_HOME -u VEXILO_PYTHON -u VEXILO_PYBIND11_DIR PATH="$path" \

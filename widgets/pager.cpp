@@ -1,6 +1,5 @@
 #include "widgets/pager.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "core/size.hpp"
@@ -40,11 +39,9 @@ std::string Pager::render() {
     from_last = rest;
     break_line(rest, w);
   }
-  uint64_t shown = std::min<uint64_t>(count - std::min(first, count), h);
   if (first >= count) {
     cursor = count == 0 ? 0 : saturated<int32_t>(count - 1);
     from_first = from_last;
-    shown = count == 0 ? 0 : 1;
   }
   std::string out;
   out.reserve(plain_block_bytes(w, h));
@@ -52,7 +49,7 @@ std::string Pager::render() {
   const std::string between = row_separator(w);
   for (uint32_t i = 0; i < h; ++i) {
     if (i != 0) styled.layout(between);
-    if (i < shown) {
+    if (!from_first.empty()) {  // it holds exactly the rows from the window's first on
       write_row(styled, break_line(from_first, w), w, alignment);
     } else {
       styled.spaces(w);

@@ -71,35 +71,28 @@ Mark choose_cut(const Scan& scan, size_t size) {
   return scan.space.at != none ? scan.space : scan.limit;
 }
 
-// What the walk over a row would meet first among its first `window` bytes: the first newline
-// (`none` when there is none), and whether an escape or a byte above 0x7F comes before it, so
-// that byte counts may differ from visible counts. Sixteen bytes at a time, never more than one
-// block past the newline.
+// What the walk over a row would meet first among its first `window` bytes: an escape or a
+// byte above 0x7F before any newline (`special`: byte counts may then differ from visible
+// counts, and the walk must do the row), else the first newline (`none` when there is none).
+// Sixteen bytes at a time up to the first block that holds any of them, so a row the walk has
+// to redo is not read to its end first.
 struct Survey {
   size_t newline = none;
   bool special = false;
 };
 
 Survey survey(const char* p, size_t window) {
-  Bytes16 high{};  // the bytes ORed: a negative lane met a byte above 0x7F
-  Bytes16 escape{};
   size_t i = 0;
   for (; i + bytes16 <= window; i += bytes16) {
     const Bytes16 v = load16(p + i);
-    if (any_negative(v == '\n')) break;
-    high |= v;
-    escape |= v == esc;
+    if (any_negative(v | (v == '\n') | (v == esc))) break;  // the walk below finds which
   }
-  Survey found{none, any_negative(high) || any_negative(escape)};
   for (; i < window; ++i) {
     const auto c = static_cast<unsigned char>(p[i]);
-    if (c == '\n') {
-      found.newline = i;
-      break;
-    }
-    found.special |= c >= 0x80 || c == esc;
+    if (c == '\n') return {i, false};
+    if (c >= 0x80 || c == esc) return {none, true};
   }
-  return found;
+  return {none, false};
 }
 
 // Index of the last space among the n bytes at p, or `none`.

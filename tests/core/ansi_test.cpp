@@ -103,14 +103,21 @@ TEST(Ansi, SgrFeaturesAndInpmap) {
 
 namespace {
 
+// Where the walk goes on after the escape sequence starting at byte i; i itself when none
+// starts there.
+size_t past_escape_slowly(const std::string& s, size_t i) {
+  if (s[i] != '\x1b' || i + 1 >= s.size() || s[i + 1] != '[') return i;
+  size_t j = i + 2;
+  while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7e)) ++j;
+  return j + 1;
+}
+
 // The measure walked one byte at a time, as directly as it can be said.
 size_t visible_length_slowly(const std::string& s) {
   size_t count = 0;
   for (size_t i = 0; i < s.size();) {
-    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
-      size_t j = i + 2;
-      while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7e)) ++j;
-      i = j + 1;
+    if (const size_t next = past_escape_slowly(s, i); next != i) {
+      i = next;
       continue;
     }
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++count;
@@ -125,10 +132,8 @@ size_t max_visible_length_slowly(const std::string& s, size_t n) {
   if (n == 0) return 0;
   size_t seen = 0;
   for (size_t i = 0; i < s.size();) {
-    if (s[i] == '\x1b' && i + 1 < s.size() && s[i + 1] == '[') {
-      size_t j = i + 2;
-      while (j < s.size() && !(s[j] >= 0x40 && s[j] <= 0x7e)) ++j;
-      i = j + 1;
+    if (const size_t next = past_escape_slowly(s, i); next != i) {
+      i = next;
       continue;
     }
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == n) return i;

@@ -18,13 +18,14 @@
 
 #include "core/terminal.hpp"
 #include "support/child.hpp"
+#include "support/escapes.hpp"
 
 using vexilo::TermSetup;
 namespace TermSetups = vexilo::TermSetups;
 
 namespace {
 
-constexpr char line_mode[] = "\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l";
+using golden::line_mode;
 
 // What a child on a fresh pseudo-terminal saw: the bytes the terminal received, and the
 // flags after configure() and after reset().

@@ -26,16 +26,13 @@ int expect_responses(const strings& got, const std::vector<std::string>& want) {
 }
 
 TEST(InputPage, AFormWithoutFieldsTouchesNoResponse) {
-  support::Child child = support::Child::fork([] {
+  const auto show = [] {
     strings responses({"kept"});
     InputPage page(string("t"), strings(), responses, 0);
     page.show();
     return expect_responses(responses, {"kept"});
-  });
-  child.write("\na\x7f\x1b[B\x1b[A\x7f\nq");
-  child.close_input();
-  child.read_all();
-  EXPECT_EQ(child.wait(), 0);
+  };
+  EXPECT_EQ(support::draw_without_window(show, "\na\x7f\x1b[B\x1b[A\x7f\nq").status, 0);
 }
 
 // An error inside show() leaves the page without the frame it was building: what the caller

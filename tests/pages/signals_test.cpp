@@ -12,13 +12,14 @@
 #include "pages/menu.hpp"
 #include "pages/page.hpp"
 #include "support/child.hpp"
+#include "support/escapes.hpp"
 #include "support/pty_child.hpp"
 
 namespace {
 
 using support::PtyChild;
 
-constexpr char line_mode[] = "\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l";
+using golden::line_mode;
 constexpr char hint[] = "select";  // the menu's hint line ends its frame
 
 int show_menu() {

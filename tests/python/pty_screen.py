@@ -20,6 +20,7 @@ import struct
 import subprocess
 import sys
 import termios
+import tempfile
 import textwrap
 import time
 from dataclasses import dataclass, field
@@ -104,20 +105,23 @@ def run_piped(body: str, stdin=b"", stdout=subprocess.PIPE):
     """Runs `body` in a child whose standard input is the bytes `stdin` (or a file, or
     subprocess.DEVNULL) and whose standard output is `stdout`. Returns what it wrote to a pipe
     there (None otherwise) and the values it reported, evaluated."""
-    result_r, result_w = os.pipe()
     feed = {"input": stdin} if isinstance(stdin, bytes) else {"stdin": stdin}
-    try:
-        run = subprocess.run([sys.executable, "-c", child_source(body, result_w)], stdout=stdout,
-                             stderr=subprocess.PIPE, pass_fds=(result_w,), timeout=DEADLINE,
-                             **feed)
-    finally:
-        os.close(result_w)
-    with os.fdopen(result_r, "rb") as results:
-        reported = [eval(line) for line in results.read().splitlines()]  # noqa: S307 - our own child's repr
+    with tempfile.TemporaryFile() as results:
+        fd = results.fileno()
+        run = subprocess.run([sys.executable, "-c", child_source(body, fd)], stdout=stdout,
+                             stderr=subprocess.PIPE, pass_fds=(fd,), timeout=DEADLINE, **feed)
+        reported = [eval(line) for line in _reported(results)]  # noqa: S307 - our own child's repr
     if run.returncode != 0:
         raise PageError(f"child exited with {run.returncode}\n--- stderr ---\n"
                         f"{run.stderr.decode(errors='replace')}")
     return run.stdout, reported
+
+
+def _reported(results) -> list[bytes]:
+    # The values go to a file rather than a pipe, so a child that reports much never blocks
+    # on a reader that only reads once it has ended.
+    results.seek(0)
+    return results.read().splitlines()
 
 
 # The number of read(2) by machine: /proc/PID/syscall names the call a process sleeps in by
@@ -150,6 +154,8 @@ def _why_no_sync() -> str | None:
 
 # Screen-level tests skip with this reason instead of timing out on every wait.
 NO_SYNC = _why_no_sync()
+# The number a process blocked in read() shows; looked up once, as the waits poll it often.
+_READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 
 
 def _blocked_in_stdin_read(pid: int) -> bool:
@@ -160,8 +166,7 @@ def _blocked_in_stdin_read(pid: int) -> bool:
     except OSError:
         return False
     # The first field is the call's number, the second its first argument: the descriptor.
-    number = READ_SYSCALL.get(os.uname().machine)
-    return len(fields) >= 2 and fields[0] == str(number) and int(fields[1], 16) == 0
+    return len(fields) >= 2 and fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
 
 
 def _bytes_read(pid: int) -> int:
@@ -193,7 +198,6 @@ class PageSession:
         self.screen = pyte.Screen(self.cols, self.rows)
         self.stream = pyte.ByteStream(self.screen)
         self.results: list[str] = []
-        self._result_buffer = b""
 
     # -- lifetime -------------------------------------------------------------------------
     def __enter__(self) -> "PageSession":
@@ -203,8 +207,8 @@ class PageSession:
             pytest.skip(f"screen tests cannot run here: {NO_SYNC}")
         self.master, self.slave = os.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", self.rows, self.cols, 0, 0))
-        self.result_r, result_w = os.pipe()
-        source = child_source(self.body, result_w)
+        self._results = tempfile.TemporaryFile()
+        source = child_source(self.body, self._results.fileno())
         env = dict(os.environ)
         env.setdefault("TERM", "xterm-256color")
         env.update(self.env)
@@ -213,12 +217,11 @@ class PageSession:
             stdin=self.slave,
             stdout=self.slave,
             stderr=subprocess.PIPE,
-            pass_fds=(result_w,),
+            pass_fds=(self._results.fileno(),),
             env=env,
             start_new_session=self.own_session,
             process_group=None if self.own_session else 0,
         )
-        os.close(result_w)
         os.set_blocking(self.master, False)
         return self
 
@@ -226,7 +229,8 @@ class PageSession:
         if self.proc.poll() is None:
             self.proc.kill()
         self.proc.wait(timeout=DEADLINE)
-        for fd in (self.master, self.slave, self.result_r):
+        self._results.close()
+        for fd in (self.master, self.slave):
             try:
                 os.close(fd)
             except OSError:
@@ -257,61 +261,51 @@ class PageSession:
     # -- waiting --------------------------------------------------------------------------
     def wait_idle(self) -> None:
         """Until the child waits for input with nothing unread, and its output is drained."""
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
+
+        def idle() -> bool:
             if self.proc.poll() is not None:
                 self._drain()
-                return
+                return True
             if self._unread_input() == 0 and _blocked_in_stdin_read(self.proc.pid):
                 self._drain()
-                if _blocked_in_stdin_read(self.proc.pid):
-                    return
-            time.sleep(0.002)
-        self._fail("the page did not come back to waiting for input")
+                return _blocked_in_stdin_read(self.proc.pid)
+            return False
+
+        self._until(idle, "the page did not come back to waiting for input")
 
     def wait_output(self, data: bytes, start: int = 0) -> None:
         """Until the transcript holds `data` from byte `start` on. What the child wrote
         reaches this side a moment later, even after the child has stopped or ended."""
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
-            if self.transcript.find(data, start) >= 0:
-                return
-            time.sleep(0.002)
-        self._fail(f"the page did not write {data!r}")
+        self._until(lambda: self.transcript.find(data, start) >= 0,
+                    f"the page did not write {data!r}")
 
     def wait_frames(self, n: int) -> None:
         """Until the page has drawn n frames."""
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
-            if self.frames() >= n or self.proc.poll() is not None:
-                return
-            time.sleep(0.002)
-        self._fail(f"the page did not draw {n} frames")
+        self._until(lambda: self.frames() >= n or self.proc.poll() is not None,
+                    f"the page did not draw {n} frames")
 
     def _wait_consumed(self, total: int) -> None:
         # Bytes written to the master reach the child's side asynchronously, so an empty input
         # queue alone does not prove the child has seen them: its own read count does.
-        end = time.monotonic() + DEADLINE
-        while time.monotonic() < end:
-            self._drain()
-            if self.proc.poll() is not None or _bytes_read(self.proc.pid) >= total:
-                return
-            time.sleep(0.001)
-        self._fail("the page did not read the input")
+        self._until(lambda: self.proc.poll() is not None or _bytes_read(self.proc.pid) >= total,
+                    "the page did not read the input", pause=0.001)
 
     def wait_exit(self) -> int:
-        end = time.monotonic() + DEADLINE
-        while self.proc.poll() is None and time.monotonic() < end:
-            self._drain()
-            time.sleep(0.002)
-        if self.proc.poll() is None:
-            self._fail("the page did not end")
+        self._until(lambda: self.proc.poll() is not None, "the page did not end")
         self._drain()
         self._read_results()
         return self.proc.returncode
+
+    def _until(self, ready, why: str, pause: float = 0.002) -> None:
+        # The output is drained before every look: the checks read the transcript, and a child
+        # writing into a full pty would block short of what they wait for.
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            self._drain()
+            if ready():
+                return
+            time.sleep(pause)
+        self._fail(why)
 
     def result(self):
         """The last value the child reported, evaluated."""
@@ -345,7 +339,11 @@ class PageSession:
                     for i in range(r + 1, r + height - 1))
         return (self.text_at(r, c, width) == "\u256d" + bar + "\u256e"
                 and self.text_at(r + height - 1, c, width) == "\u2570" + bar + "\u256f"
-                and sides and self.row(r - 1).strip() == "" and self.row(r + height).strip() == "")
+                and sides and self._blank(r - 1) and self._blank(r + height))
+
+    def _blank(self, r: int) -> bool:
+        # Rows past the screen's edges count as blank around a box that touches them.
+        return not 1 <= r <= self.rows or self.row(r).strip() == ""
 
     def cursor(self) -> tuple[int, int]:
         return self.screen.cursor.y + 1, self.screen.cursor.x + 1
@@ -393,15 +391,7 @@ class PageSession:
             return
 
     def _read_results(self) -> None:
-        while True:
-            ready, _, _ = select.select([self.result_r], [], [], 0)
-            if not ready:
-                break
-            data = os.read(self.result_r, 65536)
-            if not data:
-                break
-            self._result_buffer += data
-        self.results = [l.decode() for l in self._result_buffer.splitlines()]
+        self.results = [line.decode() for line in _reported(self._results)]
 
     def _fail(self, why: str) -> None:
         if self.proc.poll() is None:

@@ -73,3 +73,17 @@ def test_a_machine_without_a_read_number_skips_instead_of_timing_out(monkeypatch
     with pytest.raises(pytest.skip.Exception, match="sparc64"):
         with PageSession("pass", cols=20, rows=5):
             pass
+
+
+def test_a_child_may_report_more_than_a_pipe_holds():
+    big = "report('x' * 200000)"
+    assert pty_screen.run_piped(big)[1] == ["x" * 200000]
+    with PageSession(big, cols=20, rows=5) as s:
+        assert s.result() == "x" * 200000
+
+
+def test_a_box_may_touch_the_screen_edges():
+    body = 'os.write(1, "\\x1b[1;1H\u256d\u2500\u256e\\x1b[2;1H\u2570\u2500\u256f".encode())'
+    with PageSession(body, cols=3, rows=2) as s:
+        s.wait_exit()
+        assert s.has_box(1, 1, 3, 2)

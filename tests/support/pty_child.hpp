@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "support/child.hpp"
+#include "support/escapes.hpp"
 
 namespace support {
 
@@ -62,6 +63,7 @@ class PtyChild {
   PtyChild(PtyChild&& other) noexcept { *this = std::move(other); }
   PtyChild& operator=(PtyChild&& other) noexcept {
     std::swap(pid, other.pid);
+    std::swap(exit_status, other.exit_status);
     std::swap(master, other.master);
     std::swap(slave, other.slave);
     std::swap(output_, other.output_);
@@ -102,28 +104,33 @@ class PtyChild {
     return until([&] { return reading_input(); });
   }
 
-  // Until the child has stopped; false at the deadline.
+  // Until the child has stopped; false at the deadline, or at once when it ended instead
+  // (wait() then gives how).
   bool wait_stopped() {
-    return until([&] {
+    bool stopped = false;
+    until([&] {
       int status = 0;
-      return waitpid(pid, &status, WNOHANG | WUNTRACED) == pid && WIFSTOPPED(status);
+      if (waitpid(pid, &status, WNOHANG | WUNTRACED) != pid) return false;
+      stopped = WIFSTOPPED(status);
+      if (!stopped) reaped(status);
+      return true;
     });
+    return stopped;
   }
 
   // The exit status, 128 + the signal's number when a signal ended the child, or -1 when it
   // did not end by the deadline (it is killed).
   int wait() {
     int status = 0;
-    if (!until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) return -1;
-    pid = -1;
+    if (pid > 0 && until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) reaped(status);
     drain();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return exit_status;
   }
 
   const std::string& output() const { return output_; }
   // The bytes since the last time the child entered the alternate screen.
   std::string since_last_page() const {
-    const size_t at = output_.rfind("\x1b[?1049h");
+    const size_t at = output_.rfind(golden::alternate_screen);
     return at == std::string::npos ? output_ : output_.substr(at);
   }
 
@@ -180,7 +187,14 @@ class PtyChild {
     }
   }
 
+  // The child is gone: its pid may be reused, so it is never signalled again.
+  void reaped(int status) {
+    pid = -1;
+    exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
   pid_t pid = -1;
+  int exit_status = -1;  // from the status the child was reaped with
   int master = -1;
   int slave = -1;
   std::string output_;

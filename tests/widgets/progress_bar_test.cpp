@@ -7,9 +7,11 @@
 #include <string>
 
 #include "core/color.hpp"
+#include "support/block.hpp"
 #include "support/escapes.hpp"
 
 using namespace vexilo;
+using golden::copies;
 using golden::sgr;
 
 namespace {
@@ -17,15 +19,9 @@ namespace {
 const std::string full = "\u2588";
 const std::string light = "\u2591";
 
-std::string times(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 // Red (palette 9) for the filled cells, blue (palette 4) for the rest.
 std::string bar(int filled, int unfilled) {
-  return sgr("38;5;9", times(full, filled)) + sgr("38;5;4", times(light, unfilled));
+  return sgr("38;5;9", copies(full, filled)) + sgr("38;5;4", copies(light, unfilled));
 }
 
 struct Case {

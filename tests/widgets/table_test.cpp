@@ -15,6 +15,7 @@
 #include "support/escapes.hpp"
 
 using namespace vexilo;
+using golden::copies;
 using golden::down;
 using golden::left;
 using golden::right;
@@ -26,11 +27,7 @@ namespace {
 const std::string bar = "\u2500";
 const std::string side = "\u2502";
 
-std::string bars(int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += bar;
-  return out;
-}
+std::string bars(int n) { return copies(bar, n); }
 
 // The faint rounded outline of a table w columns wide and h rows high.
 std::string outline(int w, int h) {
