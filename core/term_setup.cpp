@@ -3,10 +3,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include "core/constants.hpp"
+#include "core/output.hpp"
 
 namespace vexilo {
 namespace {
@@ -27,10 +27,8 @@ void set_local_flag(tcflag_t flag, bool on) {
 void apply(const TermSetup& mode) {
   set_local_flag(ICANON, mode.input_buffering);
   set_local_flag(ECHO, mode.input_echoing);
-  const std::string out = mode.sequences();
-  // The same stream Terminal::flush writes to, so the two never overtake each other.
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+  // The same way Terminal::flush writes, so the two never overtake each other.
+  write_stdout(mode.sequences());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "core/ansi.hpp"
 #include "core/constants.hpp"
+#include "core/output.hpp"
 
 namespace vexilo {
 namespace {
@@ -74,8 +74,7 @@ void Terminal::ShowCursor() const { output_buffer += term::SHOW_CURSOR; }
 void Terminal::HideCursor() const { output_buffer += term::HIDE_CURSOR; }
 
 void Terminal::flush() const {
-  std::fwrite(output_buffer.data(), 1, output_buffer.size(), stdout);
-  std::fflush(stdout);
+  write_stdout(output_buffer);
   output_buffer.clear();  // keeps its storage for the next frame
 }
 

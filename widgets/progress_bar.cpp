@@ -1,7 +1,6 @@
 #include "widgets/progress_bar.hpp"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "core/ansi.hpp"
@@ -13,17 +12,15 @@
 namespace vexilo {
 namespace {
 
-// The largest repeat count there is.
-constexpr int64_t most = std::numeric_limits<int32_t>::max();
-
-// Truncated toward zero. A product past the signed 32-bit range is held at its end, so that
-// the conversion stays defined; not a number fills none.
+// Truncated toward zero. A product past the signed 32-bit range would ask for billions of
+// glyphs that no caller means: a huge fraction (infinity included) fills the bar exactly, a
+// huge negative one leaves it empty. Not a number fills none.
 int64_t filled_count(uint32_t width, float decimal) {
   const float product = static_cast<float>(width) * decimal;  // rounded to 32 bits, as stored
   if (std::isnan(product)) return 0;
   constexpr float limit = 2147483648.0f;  // 2^31, exact in a float
-  if (product >= limit) return most;
-  if (product <= -limit) return -most - 1;
+  if (product >= limit) return width;
+  if (product <= -limit) return 0;
   return static_cast<int64_t>(product);
 }
 

@@ -6,6 +6,8 @@
 #else
 #include <util.h>
 #endif
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include "core/color.hpp"
 #include "core/style.hpp"
+#include "core/term_setup.hpp"
 #include "support/child.hpp"
 
 using vexilo::ColorMode;
@@ -139,6 +142,43 @@ TEST(Terminal, OutputNotFlushedBeforeExitIsLost) {
   support::Child probe = support::Child::exec({VEXILO_TERMINAL_PROBE, "unflushed"}, {});
   EXPECT_EQ(probe.read_all(), "");
   EXPECT_EQ(probe.wait(), 0);
+}
+
+// A frame many times the pipe's size, on a description another program left non-blocking:
+// every byte arrives, and the set-up's sequences come after it, not in its middle.
+TEST(Terminal, FlushWaitsWhileANonBlockingOutputIsFull) {
+  const std::string frame(600000, 'x');
+  support::Child child = support::Child::fork([&frame] {
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    terminal.write(frame);
+    terminal.flush();
+    vexilo::TermSetup().reset();
+    return 0;
+  });
+  const std::string out = child.read_all();
+  EXPECT_EQ(child.wait(), 0);
+  const std::string reset = "\x1b[?25h\x1b[?1049l\x1b[?1003l\x1b[?1006l";
+  ASSERT_EQ(out.size(), frame.size() + reset.size());
+  EXPECT_TRUE(out.compare(0, frame.size(), frame) == 0);  // not printed: 600 kB
+  EXPECT_EQ(out.substr(frame.size()), reset);
+}
+
+// A write that fails for good is not retried, and what it held is not sent again later.
+TEST(Terminal, FlushToABrokenPipeEmptiesTheBuffer) {
+  const std::string out = output_of([] {
+    const int report = dup(STDOUT_FILENO);
+    int gone[2];
+    if (pipe(gone) != 0) std::_Exit(2);
+    close(gone[0]);
+    signal(SIGPIPE, SIG_IGN);
+    dup2(gone[1], STDOUT_FILENO);
+    terminal.write("lost");
+    terminal.flush();
+    dup2(report, STDOUT_FILENO);
+    terminal.write("kept");
+    terminal.flush();
+  });
+  EXPECT_EQ(out, "kept");
 }
 
 TEST(Terminal, SizeIsZeroWhenStandardOutputIsAFile) {

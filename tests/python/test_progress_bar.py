@@ -26,13 +26,18 @@ def bar(filled, unfilled):
     (4, float("nan"), 0, 4),
     (10, 10000.0, 100000, 0),
     (100000, 0.5, 50000, 50000),
+    (20, float("inf"), 20, 0),  # a product past the 32-bit range fills the bar exactly
+    (20, 1e30, 20, 0),
+    (20, -1e30, 0, 20),
 ], ids=["half", "float32-product", "empty", "full-int", "overfull", "negative", "nan",
-        "past-a-screen", "wider-than-a-screen"])
+        "past-a-screen", "wider-than-a-screen", "infinite", "past-the-range",
+        "past-the-range-below-zero"])
 def test_fill(width, decimal, filled, unfilled):
     assert ProgressBar(width, decimal, colors.Red, colors.Blue).render() == bar(filled, unfilled)
 
 
-# Run with a quarter of a gigabyte of address space left; the bars need gigabytes.
+# Run with a quarter of a gigabyte of address space left; the bars need gigabytes (a product
+# inside the 32-bit range is drawn as asked).
 OUT_OF_MEMORY = """
 import resource
 from rodaruva import ProgressBar, colors
@@ -40,7 +45,7 @@ from rodaruva import ProgressBar, colors
 with open("/proc/self/status") as status:
     held = next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
 resource.setrlimit(resource.RLIMIT_AS, (held + (256 << 20),) * 2)
-for fraction in (1e8, float("inf")):
+for fraction in (1e8, 2e8):
     try:
         ProgressBar(10, fraction, colors.Red, colors.Blue).render()
         print("drawn")

@@ -6,7 +6,6 @@
 #include <exception>
 #include <fstream>
 #include <functional>
-#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -100,11 +99,7 @@ const std::vector<Huge> huge = {
     {"Box", [] { return Box(40000, 40000, Borders::square, Styles::none).render(); }},
     {"HorizontalLine", [] { return HorizontalLine(500'000'000, Borders::square).render(); }},
     {"VerticalLine", [] { return VerticalLine(200'000'000, Borders::square).render(); }},
-    {"ProgressBar",
-     [] {
-       const float endless = std::numeric_limits<float>::infinity();
-       return ProgressBar(10, endless, Colors::Red, Colors::Blue).render();
-     }},
+    {"ProgressBar", [] { return ProgressBar(10, 1e8f, Colors::Red, Colors::Blue).render(); }},
     {"Button", [] { return button(1'000'000'000); }},
     {"List", [] { return list(1'000'000'000); }},
     {"Table", [] { return table(100'000'000); }},

@@ -53,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // Past what a terminal shows, still exact.
                     Case{"overfull_past_a_screen", 10, 10000.0f, 100000, 0},
                     Case{"wider_than_a_screen", 100000, 0.5f, 50000, 50000},
-                    Case{"far_below_zero", 10, -10000.0f, 0, 100010}),
+                    Case{"far_below_zero", 10, -10000.0f, 0, 100010},
+                    // Past the signed 32-bit range: the bar exactly full, or exactly empty.
+                    Case{"infinite", 20, std::numeric_limits<float>::infinity(), 20, 0},
+                    Case{"product_past_the_range", 20, 1e30f, 20, 0},
+                    Case{"product_just_past_the_range", 2, 1073741824.0f, 2, 0},
+                    Case{"product_past_the_range_below_zero", 20, -1e30f, 0, 20},
+                    Case{"minus_infinity", 20, -std::numeric_limits<float>::infinity(), 0, 20}),
     [](const testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
 
 }  // namespace
