@@ -40,8 +40,9 @@ SharedView<string> element(const strings& list, size_t i) {
   return view_in_shared(list.at(i), list, py::cast(&list, py::return_value_policy::reference));
 }
 
-// The iterator's class is registered by the first call, so it is also refused an object that
-// was never initialised here, once.
+// make_iterator registers the iterator's class on its first call, after the module's classes
+// were made to refuse objects that were never initialised: that first call makes it refuse them
+// too.
 auto iterate(strings& list) {
   auto it = py::make_iterator<py::return_value_policy::reference_internal>(
       Cursor{list, 0}, Cursor{list, list.size()});

@@ -8,11 +8,12 @@ namespace {
 
 // A Python object of a bound class whose __init__ never ran (made by `cls.__new__(cls)`, or
 // left so by an __init__ that raised) holds no C++ object. pybind11 still hands one out when
-// such an object is converted: it allocates the class's size through this hook and passes the
-// raw bytes on as the object, so a method would read whatever the allocator left there. No
-// constructor of this module uses that storage (each builds its object and stores the pointer
-// itself), so the hook refuses instead, and every method, property and operator of the object,
-// and every call it is passed to, raises TypeError.
+// such an object is converted: it allocates the class's size through this hook, as storage for
+// an old-style __init__ to construct into, and passes the raw bytes on as the object, so a
+// method would read whatever the allocator left there. No constructor of this module uses that
+// storage (each builds its object and stores the pointer itself), so the hook refuses instead,
+// and every method, property and operator of the object, and every call it is passed to,
+// raises TypeError.
 [[noreturn]] void* refuse(std::size_t) {
   throw py::type_error("this object was never initialised: its __init__ did not run");
 }

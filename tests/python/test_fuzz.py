@@ -4,8 +4,8 @@ Each step makes an object, takes a view, changes what a view points into (assign
 shrinks a text, rebinds an element or a field), builds a widget over the shared texts, moves its
 cursor or renders it, or offers an object made by __new__ alone where a live one goes. Under
 the sanitizers a reach into freed memory stops the run; in every build each operation's result
-is checked against what it promises. On a failure the note names
-the seed and the last steps, so the run can be replayed."""
+is checked against what it promises. On a failure the note names the seed and the last steps,
+so the run can be replayed."""
 
 import gc
 import random
