@@ -40,6 +40,17 @@ SharedView<string> element(const strings& list, size_t i) {
   return view_in_shared(list.at(i), list, py::cast(&list, py::return_value_policy::reference));
 }
 
+// make_iterator registers the iterator's class on its first call, after the module's classes
+// were made to refuse objects that were never initialised: that first call makes it refuse them
+// too.
+auto iterate(strings& list) {
+  auto it = py::make_iterator<py::return_value_policy::reference_internal>(
+      Cursor{list, 0}, Cursor{list, list.size()});
+  [[maybe_unused]] static const bool refused =
+      (refuse_uninitialised(py::type::handle_of(it)), true);
+  return it;
+}
+
 std::string repr(const strings& list) {
   std::string out = "vexilo.Strings([";
   for (size_t i = 0; i < list.size(); ++i) {
@@ -95,12 +106,7 @@ void bind_strings_class(py::module_& m) {
            [](strings& list, int64_t i, const std::string& value) {
              list.at(checked_index(list, i)).assign(value);
            })
-      .def("__iter__",
-           [](strings& list) {
-             return py::make_iterator<py::return_value_policy::reference_internal>(
-                 Cursor{list, 0}, Cursor{list, list.size()});
-           },
-           py::keep_alive<0, 1>())
+      .def("__iter__", &iterate, py::keep_alive<0, 1>())
       .def("__repr__", &repr);
 }
 

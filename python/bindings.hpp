@@ -124,6 +124,12 @@ void def_list_like(py::class_<ListWidget>& list, const char* items) {
       .def("get_cursor", &ListWidget::get_cursor, "Get the cursor position");
 }
 
+// An object of `cls` made without its __init__ raises TypeError wherever it is used, instead
+// of being taken for an object that was built; `refuse_uninitialised_in` does so for every
+// class registered in `m` and its submodules.
+void refuse_uninitialised(py::handle cls);
+void refuse_uninitialised_in(const py::module_& m);
+
 // The binders, in the registration order module.cpp runs them in.
 void bind_mouse(py::module_& m);
 void bind_terminal(py::module_& m);

@@ -37,4 +37,6 @@ PYBIND11_MODULE(rodaruva, m, py::multiple_interpreters::not_supported()) {
   rodaruva::bind_list(m);
   rodaruva::bind_table(m);
   rodaruva::bind_toggle_list(m);
+  // Once every class is registered: none of them hands out an object that was never built.
+  rodaruva::refuse_uninitialised_in(m);
 }

@@ -2,9 +2,10 @@
 
 Each step makes an object, takes a view, changes what a view points into (assigns, clears or
 shrinks a text, rebinds an element or a field), builds a widget over the shared texts, moves its
-cursor or renders it. Under the sanitizers a reach into freed memory stops the run; in every
-build each operation's result is checked against what it promises. On a failure the note names
-the seed and the last steps, so the run can be replayed."""
+cursor or renders it, or offers an object made by __new__ alone where a live one goes. Under
+the sanitizers a reach into freed memory stops the run; in every build each operation's result
+is checked against what it promises. On a failure the note names the seed and the last steps,
+so the run can be replayed."""
 
 import gc
 import random
@@ -35,6 +36,7 @@ class Run:
         self.rows, self.columns, self.elements, self.styles = [], [], [], []
         self.maps, self.mice, self.iterators, self.colors = [], [], [], []
         self.widgets = []
+        self.bare = []  # made by __new__ alone
 
     # -- choosing ---------------------------------------------------------------------
     def text(self):
@@ -157,9 +159,46 @@ class Run:
             mods = self.some(self.mice).modifiers
             mods.shift = not mods.shift
 
+    # -- objects whose __init__ never ran ----------------------------------------------
+    def make_bare(self):
+        kind = self.rng.choice([r.string, r.strings])
+        self.bare.append(kind.__new__(kind))
+
+    def offer_bare(self):
+        """A bare object where a live one goes: refused, and what it was offered to is as it
+        was."""
+        obj = self.some(self.bare)
+        if obj is None:
+            return
+        if isinstance(obj, r.string):
+            t = self.some(self.texts)
+            state = lambda: str(t)
+            offers = [lambda: t.assign(obj), lambda: r.Text(obj), lambda: t == obj]
+        else:
+            row = self.some(self.rows) or r.Row(self.some(self.lists))
+            state = lambda: [str(s) for s in row.cells]
+            offers = [lambda: setattr(row, "cells", obj), lambda: r.List(obj), lambda: len(obj),
+                      lambda: r.Table(row.cells, [row.cells, obj])]
+        before = state()
+        with pytest.raises(TypeError, match="never initialised"):
+            self.rng.choice(offers)()
+        assert state() == before
+
+    def build_bare(self):
+        """A bare object built after all, by __init__: from then on like any other."""
+        if not self.bare:
+            return
+        obj = self.bare.pop(self.rng.randrange(len(self.bare)))
+        if isinstance(obj, r.string):
+            obj.__init__(self.text())
+            self.texts.append(obj)
+        else:
+            obj.__init__([self.text() for _ in range(self.rng.randrange(3))])
+            self.lists.append(obj)
+
     def drop(self):
         pools = [p for p in (self.texts, self.lists, self.rows, self.columns, self.elements,
-                             self.iterators, self.widgets, self.colors) if len(p) > 1]
+                             self.iterators, self.widgets, self.colors, self.bare) if len(p) > 1]
         if pools:
             pool = self.rng.choice(pools)
             del pool[self.rng.randrange(len(pool))]
@@ -237,7 +276,7 @@ class Run:
     OPERATIONS = [make_text, make_list, make_parts, view_element, view_fields, view_iterator,
                   step_iterator, step_iterator, assign, assign, rebind, set_item, set_fields,
                   set_fields, drop, read_colors, make_widget, use_widget, use_widget, render,
-                  render]
+                  render, make_bare, offer_bare, offer_bare, build_bare]
 
     def step(self):
         operation = self.rng.choice(self.OPERATIONS)
