@@ -60,8 +60,8 @@ TEST_P(PagesFromAFileOfNoLibrary, ShowWithTheirStylesAndHintLines) {
   const Program& p = GetParam();
   support::Child child =
       support::Child::exec({std::string(VEXILO_BARE_FILE_DIR) + "/" + p.file}, environment());
-  // The input ends inside an escape sequence, whose bytes stay pending for every page after:
-  // each page meets the end of its input at once, and the pending bytes are there to read.
+  // The input ends inside an escape sequence: its bytes stay pending, and every page meets
+  // the end of its input at once. So a page shown at exit reads what the ones before left.
   child.write("\x1b[1;2;3;4;5;6;7;8;9;10");
   child.close_input();
   const std::string output = child.read_all();
