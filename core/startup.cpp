@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -32,9 +31,6 @@ constinit Slot<std::string> text_slots[text_count];
 constinit Slot<Style> style_slots[3];
 constinit Slot<Border> border_slots[2];
 
-// How many Startup objects are alive; the first builds, the last tears down.
-constinit int alive = 0;
-
 Border frame(const char* top_left, const char* top_right, const char* bottom_left,
              const char* bottom_right) {
   return Border{"\u2500", "\u2500", "\u2502", "\u2502", top_left, top_right,
@@ -50,25 +46,17 @@ void build_constants() {
   new (&border_slots[1].value) Border(frame("\u256d", "\u256e", "\u2570", "\u256f"));
 }
 
-void destroy_constants() {
-  for (auto& slot : border_slots) std::destroy_at(&slot.value);
-  for (auto& slot : style_slots) std::destroy_at(&slot.value);
-  for (auto& slot : text_slots) std::destroy_at(&slot.value);
-}
-
 }  // namespace
 
 Startup::Startup() {
-  if (alive++ != 0) return;
-  build_constants();
-  // The terminal reads the environment once, here, before any caller can act; `terminal`
-  // and `renderer` were bound to its slot at compile time.
-  Terminal::instance();
-}
-
-Startup::~Startup() {
-  if (--alive != 0) return;
-  destroy_constants();
+  static const bool built = [] {
+    build_constants();
+    // The terminal reads the environment once, here, before any caller can act; `terminal`
+    // and `renderer` were bound to its slot at compile time.
+    Terminal::instance();
+    return true;
+  }();
+  (void)built;
 }
 
 namespace key {

@@ -5,6 +5,11 @@
 // `Startup` object constructed in the process fills every slot in a fixed order, so a
 // constant is ready before any other static of any file that can name it, whatever the
 // link order. This header is included by every header that declares such a constant.
+//
+// Nothing is torn down: the constants and the terminal stay until the process is gone, so
+// the static destructors of every file, run in whatever order, can still use them. Code that
+// can run before its own file's statics (a page called from another file's initialiser)
+// constructs a `Startup` itself first.
 
 namespace vexilo {
 
@@ -19,8 +24,7 @@ union Slot {
 };
 
 struct Startup {
-  Startup();   // the first one builds the constants, then the terminal
-  ~Startup();  // the last one tears the constants down
+  Startup();  // the first one builds the constants, then the terminal; safe from any thread
   Startup(const Startup&) = delete;
   Startup& operator=(const Startup&) = delete;
 };

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 
 #include "core/ansi.hpp"
@@ -39,13 +38,10 @@ Terminal::Terminal()
       renderer_(capability) {}
 
 Terminal& Terminal::instance() {
-  // Built in its slot so that `terminal` and `renderer` are bound before any code runs; the
-  // exit-time destructor drops whatever was never flushed.
-  static Terminal* const built = [] {
-    Terminal* t = new (&terminal_slot.value) Terminal();
-    std::atexit([] { terminal_slot.value.~Terminal(); });
-    return t;
-  }();
+  // Built in its slot so that `terminal` and `renderer` are bound before any code runs, and
+  // never destroyed, so a page shown from any static destructor still has it. Whatever was
+  // never flushed is dropped at exit.
+  static Terminal* const built = new (&terminal_slot.value) Terminal();
   return *built;
 }
 

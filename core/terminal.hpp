@@ -14,7 +14,7 @@ namespace vexilo {
 // Every operation is const so that the library-wide `terminal` can be a read-only name.
 class Terminal {
  public:
-  static Terminal& instance();  // built on the first call, never copied or moved
+  static Terminal& instance();  // built on the first call; never copied, moved or destroyed
 
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

@@ -14,9 +14,10 @@ namespace vexilo {
 namespace {
 
 // The bytes read from standard input and not yet handed out belong to the process, not to
-// a Terminal object: created by the first read, gone at exit.
+// a Terminal object: created by the first read and never destroyed, so a page shown from a
+// static destructor of any file finds them as the last page left them.
 InputTokens& pending_input() {
-  static InputTokens tokens;
+  static InputTokens& tokens = *new InputTokens;
   return tokens;
 }
 

@@ -18,7 +18,7 @@ namespace vexilo {
 // two buttons. The arrows move the focus, ENTER accepts it, a left click on a button chooses
 // that button. There is no way out without an answer: show() returns true for the
 // affirmative button, false for the negative one, and false when the input ends.
-class BinaryMenu : public Interface {
+class BinaryMenu : public Interface, private page::StaticsGuard<BinaryMenu> {
  public:
   // The cells a button covers: columns first..last of one row, both ends included.
   struct Area {

@@ -17,7 +17,7 @@ namespace vexilo {
 
 // A full-screen choice among items of a title and a description. show() returns SELECT
 // after ENTER or EXIT after ESC; cursor() then tells which item was under the cursor.
-class FancyMenu : public Interface {
+class FancyMenu : public Interface, private page::StaticsGuard<FancyMenu> {
  public:
   FancyMenu(const string& title, const std::vector<FancyList::Element>& rows,
             uint32_t line_seperation);

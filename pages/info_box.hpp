@@ -16,7 +16,7 @@ namespace vexilo {
 
 // A message in a box centred on the screen: a title, up to four rows of text and a "Close"
 // button that is always drawn focused. ESC or ENTER closes it.
-class InfoBox : public Interface {
+class InfoBox : public Interface, private page::StaticsGuard<InfoBox> {
  public:
   InfoBox(const string& title, const string& content);
 

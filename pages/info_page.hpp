@@ -16,7 +16,7 @@ namespace vexilo {
 // A full-screen reader: a title bar and a long text that scrolls by line (arrows, wheel) or
 // by five lines (shifted arrows). The text stays shared with the caller, so an edit made
 // elsewhere shows in the next frame.
-class InfoPage : public Interface {
+class InfoPage : public Interface, private page::StaticsGuard<InfoPage> {
  public:
   InfoPage(const string& title, const string& content);
 

@@ -18,7 +18,7 @@ namespace vexilo {
 // appended to the response and DEL takes back the last character; ESC closes the box. The
 // response is the caller's own text, edited in place, and the terminal cursor stays at the
 // typing position.
-class InputBox : public Interface {
+class InputBox : public Interface, private page::StaticsGuard<InputBox> {
  public:
   InputBox(const string& field, const string& response, const string& placeholder);
 

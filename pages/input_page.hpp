@@ -17,7 +17,7 @@ namespace vexilo {
 // its response. ENTER switches editing on and off; while editing, typed characters and DEL
 // change the focused response in the caller's own list, which is where the answers are read
 // after show().
-class InputPage : public Interface {
+class InputPage : public Interface, private page::StaticsGuard<InputPage> {
  public:
   InputPage(const string& title, const strings& fields, const strings& responses,
             uint32_t line_seperation);

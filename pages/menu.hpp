@@ -17,7 +17,7 @@ namespace vexilo {
 
 // A full-screen single choice: a title, a scrolling list of entries, a hint line. show()
 // returns the chosen entry's index, or -1 when the page was closed with ESC.
-class Menu : public Interface {
+class Menu : public Interface, private page::StaticsGuard<Menu> {
  public:
   Menu(const string& title, const strings& elements, uint32_t line_seperation);
 

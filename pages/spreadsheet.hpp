@@ -18,7 +18,7 @@ namespace vexilo {
 // A full-screen, read-only view of a table: a title, then the rows under their column
 // titles, the columns sharing the window's width. The arrows move the cursor row; ESC closes.
 // Titles and rows stay shared with the caller, so later changes show in the next frame.
-class Spreadsheet : public Interface {
+class Spreadsheet : public Interface, private page::StaticsGuard<Spreadsheet> {
  public:
   Spreadsheet(const string& title, const strings& cols, const std::vector<strings>& data);
 

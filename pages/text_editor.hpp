@@ -16,7 +16,7 @@ namespace vexilo {
 // A full-screen text with numbered rows that the user extends at its end: printable ASCII
 // and ENTER append, DEL takes the last character back. The edits are made in the caller's
 // own text, so whoever holds `content` reads them after show().
-class TextEditor : public Interface {
+class TextEditor : public Interface, private page::StaticsGuard<TextEditor> {
  public:
   TextEditor(const string& title, const string& content);
 

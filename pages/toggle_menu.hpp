@@ -17,7 +17,7 @@ namespace vexilo {
 
 // A full-screen multiple choice: ENTER flips the item under the cursor and the page stays
 // open; only ESC ends it. isSelected(i) tells afterwards which items were chosen.
-class ToggleMenu : public Interface {
+class ToggleMenu : public Interface, private page::StaticsGuard<ToggleMenu> {
  public:
   ToggleMenu(const string& title, const strings& elements, uint32_t line_seperation);
 
