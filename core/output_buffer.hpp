@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace vexilo {
+
+// Where a large render() builds its result: the string last handed back on this thread,
+// emptied but keeping its capacity, or else a new one. A caller that renders large blocks over
+// and over and copies each result out (the Python module, into a str of its own) hands every
+// spent result back, so the next render writes into memory it already has: a fresh block of
+// that size would come from the system, page by page, whenever the allocator gave the last
+// one back. A caller that hands nothing back gets a new string every time.
+std::string output_buffer();
+
+// Keeps `spent` for the next output_buffer() on this thread, unless the one kept already has
+// more room: one string a thread, as large as the largest result handed back.
+void reuse_output(std::string&& spent);
+
+}  // namespace vexilo
