@@ -9,10 +9,11 @@ thread_local std::string spare;
 
 }  // namespace
 
-std::string output_buffer() {
+std::string output_buffer(size_t room) {
   std::string out = std::move(spare);
   spare = std::string();  // a moved-from string is valid but unspecified
   out.clear();
+  if (out.capacity() < room) out.reserve(room);
   return out;
 }
 

@@ -19,8 +19,7 @@ std::string Area::render() {
   const uint32_t h = clamp_extent(height);
   const std::string row = repeat(symbol, w) + down_and_back(1, width);
   constexpr size_t styling = 64;  // a prefix and the reset
-  std::string out = output_buffer();
-  out.reserve(block_bytes(h, row.size(), styling));
+  std::string out = output_buffer(block_bytes(h, row.size(), styling));
   Renderer::Writer styled(out, renderer, style);
   for (uint32_t i = 0; i < h; ++i) styled.text(row);
   styled.finish();

@@ -37,8 +37,8 @@ std::string Box::render() {
   const std::string middle = row(border.left, " ", w - 2, border.right) + next;
   const std::string bottom = row(border.bottom_left, border.bottom, w - 2, border.bottom_right);
   constexpr size_t styling = 64;  // a prefix and the reset
-  std::string out = output_buffer();
-  out.reserve(block_bytes(middle_rows, middle.size(), top.size() + bottom.size() + styling));
+  std::string out =
+      output_buffer(block_bytes(middle_rows, middle.size(), top.size() + bottom.size() + styling));
   Renderer::Writer styled(out, renderer, style);
   styled.text(top);
   for (uint32_t i = 0; i < middle_rows; ++i) styled.text(middle);

@@ -315,8 +315,7 @@ std::string Text::render_block(uint32_t w, uint32_t h) const {
   w = clamp_extent(w);
   h = clamp_extent(h);
   if (w == 0 || h == 0) return {};
-  std::string out = output_buffer();
-  out.reserve(plain_block_bytes(w, h));
+  std::string out = output_buffer(plain_block_bytes(w, h));
   append_block(out, *text, style_, w, h, alignment);
   return out;
 }
