@@ -155,8 +155,8 @@ std::string Table::render_within(uint64_t room) {
   out += curs_down(height) + curs_up(height);
   // Without columns the outline would be 1 wide, but a box draws both end glyphs on every
   // row whatever its width: 2 wide, its rows stand one under the other.
-  if (drawn.columns == 0) return out + Box(2, table_height_, border, Styles::faint).render();
-  out += Box(drawn.width, table_height_, border, Styles::faint).render();
+  out += Box(drawn.columns == 0 ? 2 : drawn.width, table_height_, border, Styles::faint).render();
+  if (drawn.columns == 0) return out;
   // A table too low for its header moves up by nothing rather than by a negative count.
   out += curs_up(saturated<int32_t>(int64_t{height} - 2)) + curs_left(width - 1);
   out += header(drawn);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/constants.hpp"
-#include "core/output_buffer.hpp"
 #include "core/errors.hpp"
+#include "core/output_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
