@@ -28,15 +28,19 @@ demo: configure
 	PYTHONPATH=$(CURDIR)/$(BUILD)/python "$$python" examples/gallery.py
 
 # Release build of its own with the module, without the tests; BENCH_ARGS goes to the C++
-# program, e.g. make bench BENCH_ARGS=--benchmark_filter=Pager. The Python figure follows.
-# Both run as on a colour terminal, so styled output is what they measure.
+# program, e.g. make bench BENCH_ARGS=--benchmark_filter=Pager. The Python figures follow,
+# beside the C++ ones of the same run, which the C++ program leaves in build-bench/bench.json
+# (what a filter left out, the Python script measures itself). Both run as on a colour
+# terminal, so styled output is what they measure.
 bench:
 	@args=$$($(TOOLCHAIN) --cmake-args) && [ -n "$$args" ] || exit 1; \
 	cmake --preset bench $(GENERATOR) $$args
 	cmake --build --preset bench -j $(JOBS)
-	COLORTERM=truecolor build-bench/bench/vexilo_bench $(BENCH_ARGS)
+	COLORTERM=truecolor build-bench/bench/vexilo_bench --benchmark_out=build-bench/bench.json \
+	  --benchmark_out_format=json $(BENCH_ARGS)
 	@python=$$($(TOOLCHAIN) --python) && [ -n "$$python" ] || exit 1; \
-	COLORTERM=truecolor PYTHONPATH=$(CURDIR)/build-bench/python "$$python" bench/text_bench.py
+	COLORTERM=truecolor PYTHONPATH=$(CURDIR)/build-bench/python "$$python" bench/text_bench.py \
+	  build-bench/bench.json build-bench/bench/vexilo_bench
 
 # Every preset's folder, and BUILD where it names another.
 clean:

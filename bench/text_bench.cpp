@@ -1,7 +1,9 @@
 // Laying texts out: a paragraph in a screen-sized Text, a whole document as one Text block,
 // and whole documents in a Pager, which wraps all of its text on every render, so its cost
 // must grow linearly. The floor (floor.hpp) writes the same rows in plain C in the same run,
-// so each figure reads as a ratio to it.
+// so each figure reads as a ratio to it. bench/text_bench.py does the same work from Python
+// and reads these figures, and what the whole block renders (its rows, bytes and CRC-32, as
+// counters), from the JSON output of the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "core/string.hpp"
 #include "core/style.hpp"
 #include "corpus.hpp"
+#include "crc32.hpp"
 #include "floor.hpp"
 #include "widgets/pager.hpp"
 #include "widgets/text.hpp"
@@ -72,7 +75,22 @@ void BM_TextRender_WholeBlock80(benchmark::State& state) {
     state.SkipWithError("Text and floor differ; run with COLORTERM=truecolor");
     return;
   }
+  const std::string rendered = text.render();
+  state.counters["rows"] = block_rows(document_text);
+  state.counters["bytes"] = static_cast<double>(rendered.size());
+  state.counters["crc32"] = bench::crc32(rendered);
   for (auto _ : state) benchmark::DoNotOptimize(text.render());
+}
+
+// The same block made afresh from the document for every render, as `Text(s, style, 80,
+// rows).render()` makes it from Python: the text copied in, laid out and written.
+void BM_TextFresh_WholeBlock80(benchmark::State& state) {
+  const std::string& document_text = document(state.range(0));
+  const uint32_t rows = block_rows(document_text);
+  for (auto _ : state) {
+    vexilo::Text text(vexilo::string(document_text), vexilo::Styles::bold, columns, rows);
+    benchmark::DoNotOptimize(text.render());
+  }
 }
 
 // Arguments: text size in bytes. The window sits in the middle of the text; against
@@ -99,6 +117,7 @@ BENCHMARK(BM_Floor_Whole80)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMilli
 BENCHMARK(BM_Floor_Block80)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextRender_Paragraph80x24)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextRender_WholeBlock80)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFresh_WholeBlock80)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerRender_80Columns)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerRender_80Columns_Mixed)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 

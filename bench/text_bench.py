@@ -1,20 +1,36 @@
-"""A Text of a 10 MB document rendered 20 times in a row from Python, as BM_TextRender_WholeBlock80
-renders it once from C++ (same document, same block): the time per render and the page faults
-the process takes per render, median of 5 runs; then the part of it that turning the result
-into a Python str takes by itself."""
+"""From Python, the work that bench/text_bench.cpp measures from C++: the same 10 MB document
+wrapped into a bold Text block of every one of its rows, 80 columns wide, and the same Pager.
+Each figure is the median of RENDERS calls, with the fastest and slowest call and the page
+faults the process took per call, beside the C++ figure of the same run and their ratio.
 
+    text_bench.py [CPP_JSON [VEXILO_BENCH]]
+
+CPP_JSON is the JSON output of the C++ benchmarks of this run (make bench passes it); figures
+missing from it are measured by running VEXILO_BENCH for them alone. The rendered block is
+checked against what the C++ benchmark rendered (rows, bytes and CRC-32), so both sides are
+known to do the same work."""
+
+import json
 import resource
 import statistics
+import subprocess
 import sys
 import time
+import zlib
 
 import rodaruva
 
 COLUMNS = 80
+SIZE = 10 << 20
 RENDERS = 20
-RUNS = 5
 WORDS = ["the", "terminal", "draws", "a", "block", "of", "text", "whose", "rows", "wrap",
          "between", "words", "and", "lines", "at", "every", "newline", "so", "it", "reads"]
+CPP = {
+    "floor": f"BM_Floor_Whole80/{SIZE}",
+    "text": f"BM_TextRender_WholeBlock80/{SIZE}",
+    "fresh": f"BM_TextFresh_WholeBlock80/{SIZE}",
+    "pager": f"BM_PagerRender_80Columns/{SIZE}",
+}
 
 
 def prose(size):
@@ -29,8 +45,8 @@ def prose(size):
     return "".join(parts)[:size]
 
 
-def block_rows(text):
-    """The rows of the block: bench::floor_rows, held to the most a block draws (65535)."""
+def floor_rows(text):
+    """bench::floor_rows of floor.hpp: the rows the text wraps into, every one of them."""
     rows, p, end = 0, 0, len(text)
     while p < end:
         window = min(end - p, COLUMNS + 1)
@@ -43,36 +59,99 @@ def block_rows(text):
             space = text.rfind(" ", p, p + COLUMNS + 1)
             p = space + 1 if space >= 0 else p + COLUMNS
         rows += 1
-    return min(rows, 0xFFFF)
+    return rows
 
 
-def median_per_call(call):
-    """Seconds per call and page faults per call, each the median of RUNS runs of RENDERS calls."""
-    times, faults = [], []
-    for _ in range(RUNS):
-        before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+def entries(report):
+    return {b["name"]: b for b in report.get("benchmarks", []) if b.get("run_type") == "iteration"}
+
+
+def cpp_figures(json_path, binary):
+    """The C++ entries by name, from this run's JSON, the missing ones measured now."""
+    found = {}
+    if json_path:
+        with open(json_path) as f:
+            found = entries(json.load(f))
+    missing = [name for name in CPP.values() if name not in found]
+    if missing:
+        if not binary:
+            sys.exit(f"no C++ figures for {', '.join(missing)}: pass the benchmark program")
+        pattern = "^(" + "|".join(missing) + ")$"
+        out = subprocess.run([binary, f"--benchmark_filter={pattern}", "--benchmark_format=json"],
+                             check=True, capture_output=True, text=True).stdout
+        found.update(entries(json.loads(out)))
+    return {key: found[name] for key, name in CPP.items()}
+
+
+def milliseconds(entry):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry.get("time_unit", "ns")]
+    return entry["real_time"] * scale
+
+
+def faults():
+    usage = resource.getrusage(resource.RUSAGE_SELF)
+    return usage.ru_minflt + usage.ru_majflt
+
+
+def timed(call):
+    """Milliseconds and page faults of each of RENDERS calls."""
+    times, taken = [], []
+    for _ in range(RENDERS):
+        before = faults()
         start = time.perf_counter()
-        for _ in range(RENDERS):
-            call()
-        times.append((time.perf_counter() - start) / RENDERS)
-        faults.append((resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before) / RENDERS)
-    return statistics.median(times), statistics.median(faults)
+        call()
+        times.append((time.perf_counter() - start) * 1e3)
+        taken.append(faults() - before)
+    return times, taken
+
+
+def check_same_work(rendered, rows, cpp_text):
+    raw = rendered.encode()
+    if not rendered.startswith("\x1b[1m"):
+        sys.exit("the block is not styled; run with COLORTERM=truecolor")
+    mine = (rows, len(raw), zlib.crc32(raw))
+    theirs = tuple(int(cpp_text.get(k, -1)) for k in ("rows", "bytes", "crc32"))
+    if mine != theirs:
+        sys.exit(f"Python and C++ render different blocks: rows, bytes, CRC-32 {mine} against "
+                 f"{theirs}")
+    return raw
+
+
+def report(label, times, taken, cpp_ms, cpp_name):
+    median = statistics.median(times)
+    print(f"  {label:<34} {median:7.2f} {min(times):7.2f} {max(times):7.2f} "
+          f"{taken[0]:7d} {statistics.median(taken[1:]):6.0f}   {cpp_ms:6.2f} {cpp_name:<26} "
+          f"{median / cpp_ms:5.2f}x")
+    return median
 
 
 def main():
-    document = prose(10 << 20)
-    text = rodaruva.Text(document, rodaruva.Styles.bold, COLUMNS, block_rows(document))
-    rendered = text.render()
-    if not rendered.startswith("\x1b[1m"):
-        sys.exit("the block is not styled; run with COLORTERM=truecolor")
-    seconds, faults = median_per_call(text.render)
-    print(f"Python Text 10 MB, {RENDERS} renders, median of {RUNS}: "
-          f"{seconds * 1e3:.2f} ms per render, {faults:.0f} page faults per render")
-    # What a str result costs by itself: the same bytes decoded, as the binding does. The one
-    # ellipsis of the block makes the whole str two bytes per character.
-    raw = rendered.encode()
-    seconds, _ = median_per_call(raw.decode)
-    print(f"  of which the str of its {len(raw) / 1e6:.1f} MB alone: {seconds * 1e3:.2f} ms")
+    cpp = cpp_figures(sys.argv[1] if len(sys.argv) > 1 else None,
+                      sys.argv[2] if len(sys.argv) > 2 else None)
+    document = prose(SIZE)
+    rows = floor_rows(document)
+    style = rodaruva.Styles.bold
+    text = rodaruva.Text(document, style, COLUMNS, rows)
+    raw = check_same_work(text.render(), rows, cpp["text"])
+    pager = rodaruva.Pager(document, style, COLUMNS, 24)
+    pager.cursor_down(SIZE // 160)
+    print(f"Python, {SIZE / 1e6:.1f} MB of prose in {rows} rows of {COLUMNS} columns "
+          f"({len(raw) / 1e6:.1f} MB out, the same bytes as C++), {RENDERS} calls each, in ms:")
+    print(f"  {'':<34} {'median':>7} {'min':>7} {'max':>7} {'faults':>7} {'then':>6}   "
+          f"{'C++':>6} {'of the same run':<26} {'ratio':>6}")
+    fresh = report("Text(s, bold, 80, rows).render()",
+                   *timed(lambda: rodaruva.Text(document, style, COLUMNS, rows).render()),
+                   milliseconds(cpp["fresh"]), "BM_TextFresh_WholeBlock80")
+    report("the same Text, render()", *timed(text.render), milliseconds(cpp["text"]),
+           "BM_TextRender_WholeBlock80")
+    report("Pager 24 rows, render()", *timed(pager.render), milliseconds(cpp["pager"]),
+           "BM_PagerRender_80Columns")
+    decode, _ = timed(raw.decode)
+    floor = milliseconds(cpp["floor"])
+    print(f"  (faults: of the first call, then the median of the others; bytes.decode of the "
+          f"block alone: {statistics.median(decode):.2f} ms)")
+    print(f"  str in, str out: {fresh / floor:.1f}x the plain C greedy wrap of the same file "
+          f"(BM_Floor_Whole80, {floor:.2f} ms)")
 
 
 if __name__ == "__main__":

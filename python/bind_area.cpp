@@ -14,7 +14,8 @@ void bind_area(py::module_& m) {
   py::class_<Area>(m, "Area")
       .def(py::init<uint32_t, uint32_t, vexilo::Style, std::string>(), py::arg("width"),
            py::arg("height"), py::arg("style"), py::arg("symbol") = "\u2573")
-      .def("render", &Area::render, "Render the area and return the ANSI escape sequence string");
+      .def("render", render_method<Area>(&Area::render),
+           "Render the area and return the ANSI escape sequence string");
 }
 
 }  // namespace rodaruva

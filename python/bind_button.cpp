@@ -19,7 +19,7 @@ void bind_button(py::module_& m) {
       .def("width", &Button::width, self, "Set the button width")
       .def("focus", &Button::focus, "Focus the button")
       .def("blur", &Button::blur, "Blur the button")
-      .def("render", &Button::render, "Render the button as a string");
+      .def("render", render_method<Button>(&Button::render), "Render the button as a string");
 }
 
 }  // namespace rodaruva

@@ -20,7 +20,7 @@ void bind_fancy_list(py::module_& m) {
       .def_readwrite("description", &Element::description);
   py::class_<FancyList> list(m, "FancyList");
   def_list_like<std::vector<Element>>(list, "rows");
-  list.def("render", &FancyList::render, "Render the list as a string");
+  list.def("render", render_method<FancyList>(&FancyList::render), "Render the list as a string");
 }
 
 }  // namespace rodaruva

@@ -32,7 +32,8 @@ void bind_input(py::module_& m) {
            "Set both width and height at once")
       .def("get_value", &Input::get_value, py::return_value_policy::copy,
            "Get the current input value")
-      .def("render", &Input::render, "Render the widget and return the ANSI string");
+      .def("render", render_method<Input>(&Input::render),
+           "Render the widget and return the ANSI string");
 }
 
 }  // namespace rodaruva

@@ -14,12 +14,12 @@ void bind_lines(py::module_& m) {
   m.doc() = "Python bindings for vexilo::HorizontalLine and vexilo::VerticalLine";
   py::class_<HorizontalLine>(m, "HorizontalLine")
       .def(py::init<uint32_t, vexilo::Border>(), py::arg("width"), py::arg("border"))
-      .def("render", &HorizontalLine::render,
+      .def("render", render_method<HorizontalLine>(&HorizontalLine::render),
            "Render the horizontal line and return the ANSI escape sequence string")
       .def("width", &HorizontalLine::width, "Get the horizontal line width");
   py::class_<VerticalLine>(m, "VerticalLine")
       .def(py::init<uint32_t, vexilo::Border>(), py::arg("height"), py::arg("border"))
-      .def("render", &VerticalLine::render,
+      .def("render", render_method<VerticalLine>(&VerticalLine::render),
            "Render the vertical line and return the ANSI escape sequence string")
       .def("height", &VerticalLine::height, "Get the vertical line height");
 }

@@ -10,7 +10,7 @@ void bind_list(py::module_& m) {
   m.doc() = "Python bindings for vexilo::List";
   py::class_<List> list(m, "List");
   def_list_like<vexilo::strings>(list, "elements");
-  list.def("render", &List::render, "Render the list as a string");
+  list.def("render", render_method<List>(&List::render), "Render the list as a string");
 }
 
 }  // namespace rodaruva

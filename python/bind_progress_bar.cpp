@@ -14,7 +14,7 @@ void bind_progress_bar(py::module_& m) {
   py::class_<ProgressBar>(m, "ProgressBar")
       .def(py::init<uint32_t, float, Color, Color>(), py::arg("width"), py::arg("decimal"),
            py::arg("foreground"), py::arg("background"))
-      .def("render", &ProgressBar::render,
+      .def("render", render_method<ProgressBar>(&ProgressBar::render),
            "Render the progress bar and return the ANSI escape sequence string");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/strings.hpp"
@@ -11,6 +12,13 @@ namespace {
 
 using vexilo::string;
 using vexilo::strings;
+
+// A new text holding the bytes, copied once, straight from the Python object's own buffer.
+string text_of(std::string_view bytes) {
+  string made;
+  made->assign(bytes);
+  return made;
+}
 
 // Walks a list by index, so the binding needs nothing from the list but at() and size(). It
 // holds a handle of its own: the iteration goes on over the list it started on, which stays
@@ -65,7 +73,7 @@ void bind_string_class(py::module_& m) {
       .def(py::init<>(), "Default constructor – allocates an empty shared string.")
       .def(py::init<const string&>(), py::arg("t"),
            "Copy constructor – shares ownership of the same underlying string.")
-      .def(py::init<const std::string&>(), py::arg("str"), "Construct from a Python str / std::string.")
+      .def(py::init(&text_of), py::arg("str"), "Construct from a Python str / std::string.")
       .def(py::init<const char*>(), py::arg("str").none(false), "Construct from a C string literal.")
       .def("assign", py::overload_cast<const std::string&>(&string::assign), py::arg("str"), self,
            "Assign a new value into the existing shared string object.")
@@ -73,9 +81,9 @@ void bind_string_class(py::module_& m) {
            self, "Assign from a C string into the existing shared string object.")
       .def("assign", py::overload_cast<const string&>(&string::assign), py::arg("t"), self,
            "Rebind this String to share ownership with another vexilo::String.")
-      .def("to_str", [](const string& s) { return *s; },
+      .def("to_str", [](const string& s) { return str_of(*s); },
            "Return the underlying std::string by reference (read-only).")
-      .def("__str__", [](const string& s) { return *s; })
+      .def("__str__", [](const string& s) { return str_of(*s); })
       .def("__repr__", [](const string& s) { return "vexilo.String(" + *s + ")"; })
       .def("__eq__", [](const string& a, const string& b) { return *a == *b; })
       .def("__eq__", [](const string& a, const std::string& b) { return *a == b; })
@@ -116,7 +124,9 @@ void bind_string(py::module_& m) {
   m.doc() = "Python bindings for vexilo custom shared-ptr string types";
   bind_string_class(m);
   bind_strings_class(m);
-  py::implicitly_convertible<std::string, string>();
+  // The check that a value converts reads it in place: a copy of a large text only to see that
+  // one can be made would cost as much as the conversion itself.
+  py::implicitly_convertible<std::string_view, string>();
   py::implicitly_convertible<const char*, string>();
 }
 

@@ -61,7 +61,7 @@ void bind_table_class(py::module_& m) {
       .def("cursor_down", &Table::cursor_down, py::arg("count") = 1, "Move cursor down")
       .def("get_cursor", &Table::get_cursor, "Get the cursor position")
       .def("colCount", &Table::colCount, "Get the number of columns")
-      .def("render", &Table::render, "Render the table as a string");
+      .def("render", render_method<Table>(&Table::render), "Render the table as a string");
 }
 
 }  // namespace

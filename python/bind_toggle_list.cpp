@@ -14,7 +14,7 @@ void bind_toggle_list(py::module_& m) {
       .def("getSelection", &ToggleList::getSelection, py::arg("i"),
            "Get selection status for element at index")
       // Without it the setters above would have no effect Python could see.
-      .def("render", &ToggleList::render, "Render the list as a string");
+      .def("render", render_method<ToggleList>(&ToggleList::render), "Render the list as a string");
 }
 
 }  // namespace rodaruva

@@ -9,8 +9,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/output_buffer.hpp"
 #include "core/style.hpp"
 #include "widgets/text.hpp"
 
@@ -46,6 +48,29 @@ SharedView<Inner> view_in_shared(const Inner& inner, const Handle& handle, py::h
   py::object anchor = py::cast(std::make_unique<Handle>(handle));
   py::detail::keep_alive_impl(anchor, from);
   return {py::cast(&inner, view, anchor)};
+}
+
+// Every text result comes back as a str decoded strictly from its UTF-8 bytes, with the
+// interpreter's own UnicodeDecodeError for bytes that are not UTF-8. The interpreter's decoder
+// makes an ASCII result, the usual one, in one allocation and one pass.
+inline py::str str_of(std::string_view bytes) {
+  PyObject* made =
+      PyUnicode_DecodeUTF8(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), nullptr);
+  if (made == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::str>(made);
+}
+
+// A widget's render() as bound: its result made a str by str_of, and the spent bytes handed
+// back for the next render to write into (core/output_buffer.hpp), so that rendering a large
+// block over and over takes no fresh memory from the system each time.
+template <class Widget, class Render>
+auto render_method(Render render) {
+  return [render](Widget& widget) {
+    std::string out = (widget.*render)();
+    py::str result = str_of(out);
+    vexilo::reuse_output(std::move(out));
+    return result;
+  };
 }
 
 // Submodule attributes are copies of the library constants, owned by their Python objects,
@@ -103,7 +128,7 @@ void def_text_like(py::class_<Widget>& widget, const std::string& noun) {
       .def("height", &Text::height, py::arg("h"), self, set("height").c_str())
       .def("size", &Text::size, py::arg("w"), py::arg("h"), self,
            "Set width and height in one call")
-      .def("render", &Text::render,
+      .def("render", render_method<Widget>(&Text::render),
            ("Render the " + noun + " and return the ANSI escape sequence string").c_str());
 }
 

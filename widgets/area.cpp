@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/output_buffer.hpp"
+#include "core/renderer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
@@ -16,10 +18,12 @@ std::string Area::render() {
   const int32_t w = saturated<int32_t>(width);
   const uint32_t h = clamp_extent(height);
   const std::string row = repeat(symbol, w) + down_and_back(1, width);
-  std::string out;
-  out.reserve(block_bytes(h, row.size()));
-  for (uint32_t i = 0; i < h; ++i) out += row;
-  return renderer.render(out, style);
+  constexpr size_t styling = 64;  // a prefix and the reset
+  std::string out = output_buffer(block_bytes(h, row.size(), styling));
+  Renderer::Writer styled(out, renderer, style);
+  for (uint32_t i = 0; i < h; ++i) styled.text(row);
+  styled.finish();
+  return out;
 }
 
 }  // namespace vexilo

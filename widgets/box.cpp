@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/output_buffer.hpp"
+#include "core/renderer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
@@ -34,12 +36,15 @@ std::string Box::render() {
   const std::string top = row(border.top_left, border.top, w - 2, border.top_right) + next;
   const std::string middle = row(border.left, " ", w - 2, border.right) + next;
   const std::string bottom = row(border.bottom_left, border.bottom, w - 2, border.bottom_right);
-  std::string out;
-  out.reserve(block_bytes(middle_rows, middle.size(), top.size() + bottom.size()));
-  out += top;
-  for (uint32_t i = 0; i < middle_rows; ++i) out += middle;
-  out += bottom;
-  return renderer.render(out, style);
+  constexpr size_t styling = 64;  // a prefix and the reset
+  std::string out =
+      output_buffer(block_bytes(middle_rows, middle.size(), top.size() + bottom.size() + styling));
+  Renderer::Writer styled(out, renderer, style);
+  styled.text(top);
+  for (uint32_t i = 0; i < middle_rows; ++i) styled.text(middle);
+  styled.text(bottom);
+  styled.finish();
+  return out;
 }
 
 }  // namespace vexilo

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ansi.hpp"
+#include "core/output_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
@@ -116,9 +117,8 @@ std::string List::render() {
   internal_update();
   const std::string next = after_item(width_, line_seperation_);
   constexpr size_t styling = 32;  // a prefix and the reset
-  std::string out;
   const uint64_t shown = window.shown(elements.size());
-  if (shown != 0) out.reserve(shown * (clamp_extent(width_) + next.size() + styling));
+  std::string out = output_buffer(shown * (clamp_extent(width_) + next.size() + styling));
   window.append_shown(out, elements.size(), next,
                       [this](std::string& o, uint64_t i) { append_item(o, i); });
   return out;

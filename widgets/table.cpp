@@ -6,6 +6,7 @@
 
 #include "core/ansi.hpp"
 #include "core/errors.hpp"
+#include "core/output_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/box.hpp"
@@ -150,11 +151,12 @@ std::string Table::render_within(uint64_t room) {
   const Drawn drawn = drawn_within(room);
   const int32_t height = saturated<int32_t>(table_height_);
   const auto width = static_cast<int32_t>(drawn.width);
-  std::string out = curs_down(height) + curs_up(height);
+  std::string out = output_buffer();
+  out += curs_down(height) + curs_up(height);
   // Without columns the outline would be 1 wide, but a box draws both end glyphs on every
   // row whatever its width: 2 wide, its rows stand one under the other.
-  if (drawn.columns == 0) return out + Box(2, table_height_, border, Styles::faint).render();
-  out += Box(drawn.width, table_height_, border, Styles::faint).render();
+  out += Box(drawn.columns == 0 ? 2 : drawn.width, table_height_, border, Styles::faint).render();
+  if (drawn.columns == 0) return out;
   // A table too low for its header moves up by nothing rather than by a negative count.
   out += curs_up(saturated<int32_t>(int64_t{height} - 2)) + curs_left(width - 1);
   out += header(drawn);

@@ -2,7 +2,7 @@ import pytest
 
 import gc
 
-from rodaruva import Row, string, strings
+from rodaruva import Row, Style, Text, string, strings
 
 
 def test_copies_share_and_rebinding_leaves_the_first_alone():
@@ -119,3 +119,77 @@ def test_lists_are_not_strings():
         strings(["a", 1])
     assert len(strings(("a", "b"))) == 2
     assert len(strings(x for x in ["a"])) == 1
+
+
+# What the interpreter's strict decoder makes of the bytes: the str, or its error's details.
+def decoded(payload):
+    try:
+        return ("str", payload.decode("utf-8"))
+    except UnicodeDecodeError as e:
+        return ("error", e.encoding, e.reason, e.start, e.end, e.object)
+
+
+def outcome(make_str):
+    try:
+        return ("str", make_str())
+    except UnicodeDecodeError as e:
+        return ("error", e.encoding, e.reason, e.start, e.end, e.object)
+
+
+PAYLOADS = {
+    "ascii": b"plain words",
+    "latin-1 range": "caf\u00e9 na\u00efve".encode(),
+    "two-byte kind": "\u20ac \u2500\u256d \u2026".encode(),
+    "four-byte kind": "\U0001F600 and \u00e9".encode(),
+    "empty": b"",
+    "lone continuation": b"ab\x80cd",
+    "cut short": b"ab\xe2\x82",
+    "overlong two": b"\xc0\xaf",
+    "overlong three": b"\xe0\x80\xaf",
+    "surrogate": b"\xed\xa0\x80",
+    "past U+10FFFF": b"\xf4\x90\x80\x80",
+    "never a lead": b"\xff",
+    "late in ASCII": b"a" * 70000 + b"\xfe",
+    "late in a wide text": "\u20ac".encode() * 30000 + b"\xe2",
+}
+LARGE = {name + " x4000": payload * 4000 for name, payload in PAYLOADS.items() if len(payload) < 100}
+
+
+@pytest.mark.parametrize("payload", [*PAYLOADS.values(), *LARGE.values()],
+                         ids=[*PAYLOADS, *LARGE])
+def test_a_text_reads_back_as_its_bytes_decode(payload):
+    held = string(payload)
+    assert outcome(lambda: str(held)) == decoded(payload)
+    assert outcome(held.to_str) == decoded(payload)
+
+
+# A render holds the text's bytes, then padding: the str of those bytes, or the very error that
+# decoding the rendered bytes gives. Twice, the second time into the buffer the first handed back.
+@pytest.mark.parametrize("payload", [*PAYLOADS.values(), *LARGE.values()],
+                         ids=[*PAYLOADS, *LARGE])
+def test_a_render_decodes_as_its_bytes_do(payload):
+    width = len(payload) + 1
+    for _ in range(2):
+        got = outcome(Text(payload, Style(), width, 1).render)
+        want = decoded(payload)
+        if want[0] == "str":
+            assert got[0] == "str" and got[1].startswith(want[1])
+            assert got[1][len(want[1]):].strip(" ") == ""
+        else:
+            rendered = got[5]
+            assert rendered.startswith(payload) and rendered[len(payload):].strip(b" ") == b""
+            assert got == decoded(rendered)
+
+
+@pytest.mark.parametrize("text", ["t\u00e9xt", b"t\xc3\xa9xt", bytearray(b"t\xc3\xa9xt")],
+                         ids=["str", "bytes", "bytearray"])
+def test_a_text_argument_takes_str_bytes_and_bytearray(text):
+    assert str(string(text)) == "t\u00e9xt"
+    assert Text(text, Style(), 4, 1).render() == "t\u00e9xt"
+
+
+def test_a_str_that_is_no_utf8_is_no_text():
+    with pytest.raises(TypeError):
+        string("\ud800")
+    with pytest.raises(TypeError):
+        Text("\ud800", Style(), 4, 1)

@@ -1,23 +1,29 @@
-// Text, Pager and List write their rows straight into one styled buffer. Here they are checked
-// against the same rows built one by one, padded, joined and then styled as a whole string, on
-// random texts of every kind: the bytes must be the same.
+// Text, Pager, PaddedText, List, Area and Box write their rows straight into one styled buffer.
+// Here they are checked against the same rows built one by one, padded, joined and then styled
+// as a whole string, on random texts of every kind: the bytes must be the same.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/border.hpp"
 #include "core/color.hpp"
+#include "core/padding.hpp"
 #include "core/string.hpp"
 #include "core/strings.hpp"
 #include "core/style.hpp"
 #include "core/terminal.hpp"
 #include "support/block.hpp"
 #include "support/texts.hpp"
+#include "widgets/area.hpp"
+#include "widgets/box.hpp"
 #include "widgets/list.hpp"
+#include "widgets/padded_text.hpp"
 #include "widgets/pager.hpp"
 #include "widgets/text.hpp"
 
@@ -126,6 +132,68 @@ TEST(RenderReference, PagerWritesTheRowsOfItsWindow) {
     ASSERT_EQ(pager.render(), expected) << testing::PrintToString(d.text) << " " << d.w << "x"
                                         << d.h << " cursor " << cursor;
     ASSERT_EQ(pager.get_cursor(), cursor);
+  }
+}
+
+// The blank block, the moves to the inner corner, the inner block as a Text of that size
+// renders it, styled, and the moves by the bottom and right margins; all of it styled again.
+// The margins leave the inner corner inside the block.
+std::string padded_by_parts(const Draw& d, Padding pad) {
+  if (d.w == 0 || d.h == 0) return {};
+  const auto inner = [](uint32_t outer, uint32_t a, uint32_t b) {
+    return a + b < outer ? outer - a - b : 0;
+  };
+  std::string out =
+      golden::blank(d.w, d.h) + golden::left(d.w - pad.left) + golden::up(d.h - 1 - pad.top);
+  out += text_by_rows(d.text, d.style, inner(d.w, pad.left, pad.right),
+                      inner(d.h, pad.top, pad.bottom), d.alignment);
+  return renderer.render(out + golden::down(pad.bottom) + golden::right(pad.right), d.style);
+}
+
+TEST(RenderReference, PaddedTextWritesItsBlankBlockAndItsTextAsOne) {
+  std::mt19937 rng(34);
+  for (int round = 0; round < 4000; ++round) {
+    const Draw d = random_draw(rng, round);
+    auto margin = [&](uint32_t size) {
+      return std::uniform_int_distribution<uint32_t>(0, size / 2 + 1)(rng);
+    };
+    Padding pad{margin(d.w), margin(d.w), margin(d.h), margin(d.h)};
+    pad.left = std::min(pad.left, d.w);
+    pad.top = d.h == 0 ? 0 : std::min(pad.top, d.h - 1);
+    PaddedText padded(string(d.text), d.style, pad);
+    padded.size(d.w, d.h).align(d.alignment);
+    ASSERT_EQ(padded.render(), padded_by_parts(d, pad))
+        << testing::PrintToString(d.text) << " " << d.w << "x" << d.h << " padding " << pad.left
+        << " " << pad.right << " " << pad.top << " " << pad.bottom;
+  }
+}
+
+// Glyphs of any bytes, resets and pieces of escapes included, styled with the rows as a whole.
+TEST(RenderReference, AreaAndBoxStyleTheirRowsAsAWhole) {
+  std::mt19937 rng(35);
+  for (int round = 0; round < 2000; ++round) {
+    const bool garbage = round % 2 == 1;
+    const uint32_t w = std::uniform_int_distribution<uint32_t>(0, 9)(rng);
+    const uint32_t h = std::uniform_int_distribution<uint32_t>(0, 5)(rng);
+    const Style& style = styles[std::uniform_int_distribution<size_t>(0, 2)(rng)];
+    const std::string symbol = golden::random_text(rng, garbage, 2);
+    const std::string area_row = golden::copies(symbol, w) + golden::down(1) + golden::left(w);
+    ASSERT_EQ(Area(w, h, style, symbol).render(),
+              renderer.render(golden::copies(area_row, h), style))
+        << testing::PrintToString(symbol) << " " << w << "x" << h;
+    Border b;
+    for (std::string* glyph : {&b.top, &b.bottom, &b.left, &b.right, &b.top_left, &b.top_right,
+                               &b.bottom_left, &b.bottom_right}) {
+      *glyph = golden::random_text(rng, garbage, 2);
+    }
+    const int64_t fill = w < 2 ? 0 : w - 2;
+    const std::string next = golden::left(w) + golden::down(1);
+    const std::string box =
+        b.top_left + golden::copies(b.top, fill) + b.top_right + next +
+        golden::copies(b.left + golden::copies(" ", fill) + b.right + next, h < 2 ? 0 : h - 2) +
+        b.bottom_left + golden::copies(b.bottom, fill) + b.bottom_right;
+    ASSERT_EQ(Box(w, h, b, style).render(), renderer.render(box, style))
+        << testing::PrintToString(b.top_left + "|" + b.top) << " " << w << "x" << h;
   }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace vexilo {
+
+// Where a large render() builds its result: the string last handed back on this thread,
+// emptied but keeping its capacity, or else a new one. A caller that renders large blocks over
+// and over and copies each result out (the Python module, into a str of its own) hands every
+// spent result back, so the next render writes into memory it already has: a fresh block of
+// that size would come from the system, page by page, whenever the allocator gave the last
+// one back. A caller that hands nothing back gets a new string every time. The string has room
+// for at least `room` bytes; one with more is never cut down to that, as reserve() may do.
+std::string output_buffer(size_t room = 0);
+
+// Keeps `spent` for the next output_buffer() on this thread, unless the one kept already has
+// more room: one string a thread, as large as the largest result handed back.
+void reuse_output(std::string&& spent);
+
+}  // namespace vexilo
