@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/style.hpp"
 #include "widgets/text.hpp"
 
@@ -61,14 +61,14 @@ inline py::str str_of(std::string_view bytes) {
 }
 
 // A widget's render() as bound: its result made a str by str_of, and the spent bytes handed
-// back for the next render to write into (core/output_buffer.hpp), so that rendering a large
+// back for the next render to write into (core/render_buffer.hpp), so that rendering a large
 // block over and over takes no fresh memory from the system each time.
 template <class Widget, class Render>
 auto render_method(Render render) {
   return [render](Widget& widget) {
     std::string out = (widget.*render)();
     py::str result = str_of(out);
-    vexilo::reuse_output(std::move(out));
+    vexilo::reuse_render_buffer(std::move(out));
     return result;
   };
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ansi.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/renderer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
@@ -19,7 +19,7 @@ std::string Area::render() {
   const uint32_t h = clamp_extent(height);
   const std::string row = repeat(symbol, w) + down_and_back(1, width);
   constexpr size_t styling = 64;  // a prefix and the reset
-  std::string out = output_buffer(block_bytes(h, row.size(), styling));
+  std::string out = render_buffer(block_bytes(h, row.size(), styling));
   Renderer::Writer styled(out, renderer, style);
   for (uint32_t i = 0; i < h; ++i) styled.text(row);
   styled.finish();

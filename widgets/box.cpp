@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ansi.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/renderer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
@@ -38,7 +38,7 @@ std::string Box::render() {
   const std::string bottom = row(border.bottom_left, border.bottom, w - 2, border.bottom_right);
   constexpr size_t styling = 64;  // a prefix and the reset
   std::string out =
-      output_buffer(block_bytes(middle_rows, middle.size(), top.size() + bottom.size() + styling));
+      render_buffer(block_bytes(middle_rows, middle.size(), top.size() + bottom.size() + styling));
   Renderer::Writer styled(out, renderer, style);
   styled.text(top);
   for (uint32_t i = 0; i < middle_rows; ++i) styled.text(middle);

@@ -4,7 +4,7 @@
 
 #include "core/ansi.hpp"
 #include "core/constants.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
@@ -69,7 +69,7 @@ std::string FancyList::item(uint64_t i) const {
 
 std::string FancyList::render() {
   internal_update();
-  std::string out = output_buffer();
+  std::string out = render_buffer();
   window.append_shown(out, rows.size(), after_item(width_, line_seperation_),
                       [this](std::string& o, uint64_t i) { o += item(i); });
   return out;

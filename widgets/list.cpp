@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/ansi.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
@@ -118,7 +118,7 @@ std::string List::render() {
   const std::string next = after_item(width_, line_seperation_);
   constexpr size_t styling = 32;  // a prefix and the reset
   const uint64_t shown = window.shown(elements.size());
-  std::string out = output_buffer(shown * (clamp_extent(width_) + next.size() + styling));
+  std::string out = render_buffer(shown * (clamp_extent(width_) + next.size() + styling));
   window.append_shown(out, elements.size(), next,
                       [this](std::string& o, uint64_t i) { append_item(o, i); });
   return out;

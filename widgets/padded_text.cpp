@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ansi.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/renderer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
@@ -51,7 +51,7 @@ std::string PaddedText::render() {
   const uint32_t top = std::min(padding.top, h - 1);
   const uint32_t inner_w = inner(w, padding.left, padding.right);
   const uint32_t inner_h = inner(h, padding.top, padding.bottom);
-  std::string out = output_buffer(
+  std::string out = render_buffer(
       block_bytes(h, uint64_t{w} + row_separator(w).size(), plain_block_bytes(inner_w, inner_h)));
   // One styled writer takes the blank block, the moves and the inner block with its own prefix,
   // so the bytes are those of styling them joined, without a copy of either. The inner block's

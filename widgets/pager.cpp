@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 
@@ -44,7 +44,7 @@ std::string Pager::render() {
     cursor = count == 0 ? 0 : saturated<int32_t>(count - 1);
     from_first = from_last;
   }
-  std::string out = output_buffer(plain_block_bytes(w, h));
+  std::string out = render_buffer(plain_block_bytes(w, h));
   Renderer::Writer styled(out, renderer, style_);
   const std::string between = row_separator(w);
   for (uint32_t i = 0; i < h; ++i) {

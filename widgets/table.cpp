@@ -6,7 +6,7 @@
 
 #include "core/ansi.hpp"
 #include "core/errors.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/box.hpp"
@@ -151,7 +151,7 @@ std::string Table::render_within(uint64_t room) {
   const Drawn drawn = drawn_within(room);
   const int32_t height = saturated<int32_t>(table_height_);
   const auto width = static_cast<int32_t>(drawn.width);
-  std::string out = output_buffer();
+  std::string out = render_buffer();
   out += curs_down(height) + curs_up(height);
   // Without columns the outline would be 1 wide, but a box draws both end glyphs on every
   // row whatever its width: 2 wide, its rows stand one under the other.

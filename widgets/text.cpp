@@ -9,7 +9,7 @@
 #include "core/ansi.hpp"
 #include "core/bytes16.hpp"
 #include "core/constants.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/terminal.hpp"
 #include "core/text_scan.hpp"
 
@@ -315,7 +315,7 @@ std::string Text::render_block(uint32_t w, uint32_t h) const {
   w = clamp_extent(w);
   h = clamp_extent(h);
   if (w == 0 || h == 0) return {};
-  std::string out = output_buffer(plain_block_bytes(w, h));
+  std::string out = render_buffer(plain_block_bytes(w, h));
   append_block(out, *text, style_, w, h, alignment);
   return out;
 }

@@ -4,7 +4,7 @@
 
 #include "core/constants.hpp"
 #include "core/errors.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/size.hpp"
 #include "core/terminal.hpp"
 #include "widgets/text.hpp"
@@ -73,7 +73,7 @@ std::string ToggleList::item_row(uint64_t i) const {
 
 std::string ToggleList::render() {
   internal_update();
-  std::string out = output_buffer();
+  std::string out = render_buffer();
   window.append_shown(out, elements.size(), after_item(width_, line_seperation_),
                       [this](std::string& o, uint64_t i) { o += item_row(i); });
   return out;

@@ -1,4 +1,4 @@
-// Every large render builds its result in the buffer a caller handed back (core/output_buffer),
+// Every large render builds its result in the buffer a caller handed back (core/render_buffer),
 // whatever that buffer held: the bytes are those of a render into a new string.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/border.hpp"
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 #include "core/padding.hpp"
 #include "core/string.hpp"
 #include "core/strings.hpp"
@@ -68,11 +68,11 @@ TEST(OutputReuse, RendersTheSameBytesIntoAHandedBackBuffer) {
     std::string junk(4096, 'x');
     junk.replace(4090, 4, "\x1b[0m");  // a reset to end on: the result must not join it
     const char* at = junk.data();
-    reuse_output(std::move(junk));
+    reuse_render_buffer(std::move(junk));
     const std::string again = c.render();
     EXPECT_EQ(again, fresh) << c.name;
     EXPECT_EQ(again.data(), at) << c.name << " did not build in the buffer";
-    (void)output_buffer();  // nothing is left for the next case
+    (void)render_buffer();  // nothing is left for the next case
   }
 }
 

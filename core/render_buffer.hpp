@@ -12,10 +12,10 @@ namespace vexilo {
 // that size would come from the system, page by page, whenever the allocator gave the last
 // one back. A caller that hands nothing back gets a new string every time. The string has room
 // for at least `room` bytes; one with more is never cut down to that, as reserve() may do.
-std::string output_buffer(size_t room = 0);
+std::string render_buffer(size_t room = 0);
 
-// Keeps `spent` for the next output_buffer() on this thread, unless the one kept already has
+// Keeps `spent` for the next render_buffer() on this thread, unless the one kept already has
 // more room: one string a thread, as large as the largest result handed back.
-void reuse_output(std::string&& spent);
+void reuse_render_buffer(std::string&& spent);
 
 }  // namespace vexilo

@@ -1,4 +1,4 @@
-#include "core/output_buffer.hpp"
+#include "core/render_buffer.hpp"
 
 #include <utility>
 
@@ -9,7 +9,7 @@ thread_local std::string spare;
 
 }  // namespace
 
-std::string output_buffer(size_t room) {
+std::string render_buffer(size_t room) {
   std::string out = std::move(spare);
   spare = std::string();  // a moved-from string is valid but unspecified
   out.clear();
@@ -17,7 +17,7 @@ std::string output_buffer(size_t room) {
   return out;
 }
 
-void reuse_output(std::string&& spent) {
+void reuse_render_buffer(std::string&& spent) {
   if (spent.capacity() > spare.capacity()) spare = std::move(spent);
 }
 
