@@ -135,7 +135,7 @@ def entry(name: str, keys: str) -> str:
 
 
 def gallery() -> None:
-    # The menu is a page too: the last of the library's pages, shown beside the others.
+    # The menu is one of the library's pages itself, so its title counts the others.
     entries = [entry(name, keys) for name, keys, _ in PAGES] + ["Quit"]
     title = f"vexilo gallery: {len(PAGES)} pages, and this menu"
     menu = r.Menu(title, r.strings(entries), 1)
