@@ -44,4 +44,4 @@ bench:
 
 # Every preset's folder, and BUILD where it names another.
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-asan-python build-fuzz
+	rm -rf $(BUILD) build-clang build-bench build-asan build-asan-python build-fuzz

@@ -26,9 +26,10 @@ constexpr T saturated(N n) {
 // (their counts are signed 32-bit) are held at the largest count there is, so that a block
 // of 2^31 columns or more still moves back by as many columns as its rows fill.
 inline constexpr uint32_t max_extent = 0x7FFFFFFF;
+static_assert(max_extent == static_cast<uint32_t>(std::numeric_limits<int32_t>::max()));
 
 constexpr uint32_t clamp_extent(uint64_t n) {
-  return static_cast<uint32_t>(saturated<int32_t>(n));
+  return n > max_extent ? max_extent : static_cast<uint32_t>(n);
 }
 
 // The bytes of `count` pieces of `each` bytes and `rest` more, for reserving a block's string

@@ -31,6 +31,14 @@ TOPICS = [
 ]
 
 
+# Said before the gallery opens where the library will draw without colour. Its lines fit in
+# 80 columns, the narrowest terminal the gallery is laid out for.
+COLOUR_NOTE = ("This terminal gets no colour or styles: vexilo styles only under\n"
+               "COLORTERM=truecolor (or 24bit) or TERM=xterm-256color. Without them the\n"
+               "focused entries of some pages do not show. Run it as:\n"
+               "  TERM=xterm-256color make demo\n")
+
+
 # -- the pages -------------------------------------------------------------------------------
 
 def fancy_menu() -> None:
@@ -68,7 +76,7 @@ def info_box() -> None:
 
 def input_box() -> None:
     name = r.string()
-    r.InputBox("What is your name?", name, "Type here").show()
+    r.InputBox("Your name?", name, "Type here").show()
     tell("Hello", f"Hello, {name}!" if len(name) else "You typed nothing.")
 
 
@@ -111,7 +119,7 @@ def tell(title: str, text: str) -> None:
 PAGES = [
     ("Fancy menu", "\u2191/\u2193 move, Enter chooses, ESC goes back", fancy_menu),
     ("Toggle menu", "\u2191/\u2193 move, Enter ticks or unticks, ESC is done", toggle_menu),
-    ("Yes/no dialog", "\u2190/\u2192 or a click pick, Enter answers; no ESC", yes_no),
+    ("Yes/no dialog", "\u2190/\u2192 move, Enter or a click answers; no ESC", yes_no),
     ("Info box", "Enter or ESC closes", info_box),
     ("Input box", "type, DEL erases, ESC accepts", input_box),
     ("Input form", "\u2191/\u2193 pick a field, Enter edits it or stops, ESC is done",
@@ -127,8 +135,10 @@ def entry(name: str, keys: str) -> str:
 
 
 def gallery() -> None:
+    # The menu is one of the library's pages itself, so its title counts the others.
     entries = [entry(name, keys) for name, keys, _ in PAGES] + ["Quit"]
-    menu = r.Menu("vexilo gallery", r.strings(entries), 1)
+    title = f"vexilo gallery: {len(PAGES)} pages, and this menu"
+    menu = r.Menu(title, r.strings(entries), 1)
     while True:
         choice = menu.show()
         if choice < 0 or choice >= len(PAGES):
@@ -140,9 +150,7 @@ def colour_note() -> str | None:
     """What to say when the library will draw without colour, or None when it has colour."""
     if r.globals.renderer.render("x", r.Styles.bold) != "x":
         return None
-    return ("This terminal gets no colour or styles: vexilo styles only under COLORTERM=truecolor\n"
-            "(or 24bit) or TERM=xterm-256color. Without them the focused entries of some pages\n"
-            "do not show. Run it as:  TERM=xterm-256color make demo\n")
+    return COLOUR_NOTE
 
 
 # -- samples for a pipe ----------------------------------------------------------------------
@@ -182,6 +190,8 @@ def samples() -> str:
 
 
 def main() -> int:
+    """0 when the user quits; 1 when Ctrl-C stops it, at the prompt or in a page once that
+    closes, or when the prompt finds no more input."""
     if not sys.stdout.isatty():
         sys.stdout.write(samples())
         return 0
@@ -193,7 +203,12 @@ def main() -> int:
         except (EOFError, KeyboardInterrupt):
             sys.stdout.write("\n")
             return 1
-    gallery()
+    # Python takes Ctrl-C itself, so the library leaves it alone while a page shows; the
+    # interrupt arrives once that page has handed the terminal back, and ends the gallery there.
+    try:
+        gallery()
+    except KeyboardInterrupt:
+        return 1
     return 0
 
 

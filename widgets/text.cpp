@@ -239,16 +239,6 @@ std::string down_and_back(uint64_t rows, uint64_t columns) {
 
 std::string row_separator(uint32_t width) { return back_and_down(width, 1); }
 
-std::string join_rows(const std::vector<std::string>& rows, uint32_t width) {
-  const std::string between = row_separator(width);
-  std::string out;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (i != 0) out += between;
-    out += rows[i];
-  }
-  return out;
-}
-
 size_t plain_block_bytes(uint32_t w, uint32_t h) {
   constexpr uint64_t styling = 64;  // room for a prefix, the reset and an ellipsis
   const uint64_t separators = h > 1 ? h - 1 : 0;

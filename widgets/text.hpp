@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/renderer.hpp"
 #include "core/size.hpp"
@@ -18,7 +17,7 @@ namespace vexilo {
 // last row when text is left over.
 //
 // Every widget's render() returns one string whose rows are joined by relative cursor moves
-// (join_rows below), so the caller places a widget by moving the cursor to its top-left cell
+// (row_separator below), so the caller places a widget by moving the cursor to its top-left cell
 // and writing the string; for that each row fills exactly the block's width. Sizes above
 // max_extent draw as max_extent.
 class Text {
@@ -72,10 +71,9 @@ Line break_line(std::string_view& rest, uint32_t w);
 // already fills the width comes back unchanged.
 std::string align_row(const Line& row, uint32_t width, Text::Alignment alignment);
 
-// The rows of a block `width` columns wide, each followed by the moves back to the start of
-// the next one (left by the width, down one), the last one by nothing.
-std::string join_rows(const std::vector<std::string>& rows, uint32_t width);
-std::string row_separator(uint32_t width);  // those moves: back_and_down(width, 1)
+// The moves from the end of a row of a block `width` columns wide back to the start of the
+// next one: left by the width, down one, as back_and_down(width, 1) makes them.
+std::string row_separator(uint32_t width);
 
 // The moves from the end of a row to the start of a later one, in the two orders widgets use:
 // back by `columns` to the block's left edge, then down by `rows`; or down first, then back.

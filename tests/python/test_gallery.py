@@ -3,6 +3,7 @@ printed into a pipe."""
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -38,6 +39,11 @@ def test_walking_two_pages_and_back():
         assert "vexilo gallery" in s.row(2)
         assert s.row(4).startswith(" > Fancy menu")
         assert "Enter chooses, ESC goes back" in s.row(4)  # each entry names its keys
+        assert "Enter or a click answers" in s.row(8)
+        # The title counts the pages the menu leads to, the Quit entry aside.
+        entries = [row.strip() for row in s.screen.display[3:-1] if row.strip()]
+        assert entries[-1] == "Quit"
+        assert f"{len(entries) - 1} pages" in s.row(2)
         s.send(DOWN, ENTER)  # the toggle menu
         assert "Editor options" in s.row(2)
         s.send(ENTER, DOWN, DOWN, ENTER, ESC)
@@ -45,6 +51,7 @@ def test_walking_two_pages_and_back():
         s.send(ENTER)  # closes the info box: back in the menu, on the same entry
         assert s.row(6).startswith(" > Toggle menu")
         s.send(DOWN, DOWN, DOWN, ENTER)  # the input box
+        assert "Type here" in shown(s) and "\u2026" not in shown(s)  # the title is whole
         s.send(b"A", b"d", b"a", ESC)
         assert "Hello, Ada!" in shown(s)
         s.send(ESC, ESC)
@@ -56,10 +63,27 @@ def test_without_colour_it_says_how_to_get_it_first():
     with PageSession(body, env={"TERM": "tmux-256color", "COLORTERM": ""}) as s:
         s.wait_idle()
         assert "TERM=xterm-256color make demo" in shown(s)
+        # On 80 columns no line of the note reaches the edge, so none of them wrapped.
+        assert all(len(row.rstrip()) < 80 for row in s.screen.display)
         s.send(ENTER)
         assert "vexilo gallery" in s.row(2)
         s.send(ESC)
         assert s.result() == 0
+
+
+def test_ctrl_c_in_a_page_ends_the_gallery_once_the_page_closes():
+    body = WALK.replace("gallery.gallery()", "report(gallery.main())").replace('report("done")', "")
+    with PageSession(body) as s:
+        s.wait_idle()
+        s.send(DOWN, DOWN, DOWN, ENTER)  # the info box
+        assert "About" in shown(s)
+        s.proc.send_signal(signal.SIGINT)
+        s.wait_idle()
+        assert s.proc.poll() is None and "About" in shown(s)  # the page goes on meanwhile
+        s.send(ENTER)
+        assert s.result() == 1
+        assert "Traceback" not in s.stderr()
+        assert s.in_line_mode()
 
 
 def test_samples_go_to_a_pipe():
