@@ -127,6 +127,34 @@ class PtyChild {
     return exit_status;
   }
 
+  // Sends `first` then `second` to the child, `pairs` times, as fast as it can, reading what
+  // the child draws meanwhile so that its writes never stall on a full terminal.
+  void signal_pairs(int first, int second, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+      kill(pid, first);
+      kill(pid, second);
+      if (i % 16 == 15) drain();
+    }
+  }
+
+  // Until the child is stopped, or every thread of it sleeps with no signal pending: the
+  // signals sent so far have all been taken, and a signal sent now is the only one in flight.
+  // False at the deadline.
+  bool wait_settled() {
+    return until([&] { return stopped() || settled(); });
+  }
+
+  // Whether the child is stopped now, as Linux's /proc sees it.
+  bool stopped() const { return proc_state("") == 'T'; }
+
+  // Until everything the child has drawn so far ends in `text`; what came before it is then
+  // passed, for wait_for(). False at the deadline.
+  bool wait_for_last(std::string_view text) {
+    const bool found = until([&] { return output_.ends_with(text); });
+    if (found) mark = output_.size();
+    return found;
+  }
+
   const std::string& output() const { return output_; }
   // The bytes since the last time the child entered the alternate screen.
   std::string since_last_page() const {
@@ -175,6 +203,43 @@ class PtyChild {
     }
     closedir(dir);
     return reading;
+  }
+
+  // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
+  // then "/task/TID"): the field after the command name in parentheses.
+  char proc_state(const std::string& task) const {
+    std::ifstream stat("/proc/" + std::to_string(pid) + task + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t end = line.rfind(')');
+    return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
+  }
+
+  // Every thread asleep, and neither the process nor any thread with a signal pending.
+  bool settled() const {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr) return false;
+    bool quiet = true;
+    while (const dirent* task = readdir(dir)) {
+      if (task->d_name[0] == '.') continue;
+      const std::string name = task->d_name;
+      quiet = quiet && proc_state("/task/" + name) == 'S' && nothing_pending(tasks + "/" + name);
+    }
+    closedir(dir);
+    return quiet;
+  }
+
+  // A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd).
+  static bool nothing_pending(const std::string& task) {
+    std::ifstream status(task + "/status");
+    std::string line;
+    bool none = true;
+    while (std::getline(status, line)) {
+      if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:"))
+        none = none && line.find_first_not_of("0\t ", 7) == std::string::npos;
+    }
+    return none;
   }
 
   void drain() {
