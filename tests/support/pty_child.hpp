@@ -68,6 +68,7 @@ class PtyChild {
     std::swap(slave, other.slave);
     std::swap(output_, other.output_);
     std::swap(mark, other.mark);
+    std::swap(reading, other.reading);
     return *this;
   }
   ~PtyChild() {
@@ -101,7 +102,16 @@ class PtyChild {
   // Until a thread of the child sleeps in a read of standard input: the page waits for a key,
   // its frame drawn. Seen in Linux's /proc; false at the deadline.
   bool wait_reading() {
-    return until([&] { return reading_input(); });
+    return until([&] { return sleeps_in(SYS_read, STDIN_FILENO); });
+  }
+
+  // From now on the test reads nothing more of what the child draws: once the terminal's
+  // buffer is full, the child's writes wait, as on a terminal held by flow control.
+  void stop_reading() { reading = false; }
+
+  // Until a thread of the child sleeps in a write to standard output; false at the deadline.
+  bool wait_writing() {
+    return until([&] { return sleeps_in(SYS_write, STDOUT_FILENO); });
   }
 
   // Until the child has stopped; false at the deadline, or at once when it ended instead
@@ -123,7 +133,7 @@ class PtyChild {
   int wait() {
     int status = 0;
     if (pid > 0 && until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) reaped(status);
-    drain();
+    if (reading) drain();
     return exit_status;
   }
 
@@ -182,27 +192,31 @@ class PtyChild {
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       pollfd p{master, POLLIN, 0};
-      if (poll(&p, 1, 1) > 0) drain();
+      if (!reading) {
+        usleep(1000);
+      } else if (poll(&p, 1, 1) > 0) {
+        drain();
+      }
     }
     return true;
   }
 
   // A thread's /proc syscall file starts with the number of the call it sleeps in and that
   // call's first argument, here the descriptor.
-  bool reading_input() const {
+  bool sleeps_in(long call, int fd) const {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(tasks.c_str());
     if (dir == nullptr) return false;
-    bool reading = false;
+    bool found = false;
     while (const dirent* task = readdir(dir)) {
       if (task->d_name[0] == '.') continue;
-      std::ifstream call(tasks + "/" + task->d_name + "/syscall");
+      std::ifstream file(tasks + "/" + task->d_name + "/syscall");
       std::string number, descriptor;
-      call >> number >> descriptor;
-      reading = reading || (number == std::to_string(SYS_read) && descriptor == "0x0");
+      file >> number >> descriptor;
+      found = found || (number == std::to_string(call) && descriptor == "0x" + std::to_string(fd));
     }
     closedir(dir);
-    return reading;
+    return found;
   }
 
   // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
@@ -264,6 +278,7 @@ class PtyChild {
   int slave = -1;
   std::string output_;
   size_t mark = 0;
+  bool reading = true;  // what the child draws is read as it comes
 };
 
 }  // namespace support
