@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "core/line_mode_restore.hpp"
+#include "core/prepared_mode.hpp"
 
 namespace vexilo {
 namespace {
@@ -22,7 +22,9 @@ constexpr size_t handled_count = std::size(handled);
 // What the handlers need of one open page. A handler may only read memory and make
 // async-signal-safe calls, so all of it is prepared when the page opens.
 struct Level {
-  LineModeRestore line_mode;
+  PreparedMode line;
+  PreparedMode page;
+  std::atomic<bool> closing{false};  // the page resets the terminal: a continue keeps line mode
   pthread_t thread{};      // the page's: its wait for input is the one a stop interrupts
   sigset_t thread_mask{};  // what that thread blocks, left as it is
   bool installed[handled_count] = {};
@@ -36,8 +38,7 @@ constexpr int max_depth = 16;
 constinit Level levels[max_depth];
 constinit std::atomic<int> depth{0};
 constinit std::atomic<bool> continued_flag{false};
-// Held while a handler puts the terminal back into line mode, so that two threads never
-// interleave their reset sequences.
+// Held while a handler applies a mode, so that two threads never interleave their sequences.
 constinit std::atomic_flag restoring{};
 // The page thread's wait for input, from just before it checks continued_flag to just after
 // the call returns; and what a continue did to take it back.
@@ -80,12 +81,12 @@ bool ours(int number) {
 
 bool on_page_thread(const Level& level) { return pthread_equal(pthread_self(), level.thread); }
 
-void restore_line_mode(const Level& level) {
+void apply(const PreparedMode& mode) {
   while (restoring.test_and_set(std::memory_order_acquire)) {
     const timespec pause{0, 100000};  // the holder is another thread, within its budget
     nanosleep(&pause, nullptr);
   }
-  level.line_mode.apply();
+  mode.apply();
   restoring.clear(std::memory_order_release);
 }
 
@@ -122,11 +123,12 @@ void stop_unless_continued() {
   sigaction(SIGTSTP, &handler, nullptr);
 }
 
-// The process may have been stopped: the page draws its whole frame again. A page thread that
-// was about to wait for input when the signal came would wait with the frame not drawn, so
-// its wait is made to return at once: a read finds standard input non-blocking, a poll finds
-// a byte in the wake pipe.
-void note_continued(const Level& level) {
+// The process may have been stopped: the page's mode comes back, and the page draws its whole
+// frame again. A page thread that was about to wait for input when the signal came would wait
+// with the frame not drawn, so its wait is made to return at once: a read finds standard input
+// non-blocking, a poll finds a byte in the wake pipe.
+void resume(const Level& level) {
+  apply(level.closing.load() ? level.line : level.page);
   continued_flag.store(true);
   if (!on_page_thread(level) || !waiting.load()) return;
   if (set_nonblocking(STDIN_FILENO)) made_nonblocking.store(true);
@@ -135,17 +137,19 @@ void note_continued(const Level& level) {
 
 // Stops and continues act on the page's thread, one at a time, in the order the kernel keeps
 // them: a stop interrupts the page's wait, which returns once continued. One that lands on
-// another thread is sent on, unless the page's thread blocks it.
+// another thread is sent on, unless the page's thread blocks it. The continue that ends a stop
+// resumes the page as soon as the stop's handler returns, so that handler leaves it that.
 void job_control(int number, const Level& level) {
   if (!on_page_thread(level) && sigismember(&level.thread_mask, number) == 0) {
     pthread_kill(level.thread, number);
     return;
   }
   if (number == SIGTSTP) {
-    restore_line_mode(level);
+    apply(level.line);
     stop_unless_continued();
+    if (is_pending(SIGCONT)) return;
   }
-  note_continued(level);
+  resume(level);
 }
 
 void on_signal(int number) {
@@ -154,14 +158,16 @@ void on_signal(int number) {
   if (level != nullptr && (number == SIGTSTP || number == SIGCONT)) {
     job_control(number, *level);
   } else {
-    if (level != nullptr) restore_line_mode(*level);
+    if (level != nullptr) apply(level->line);
     take_default(number);  // ends the process
   }
   errno = saved_errno;
 }
 
-void prepare(Level& level) {
-  level.line_mode.prepare();
+void prepare(Level& level, const TermSetup& mode) {
+  level.line.prepare(TermSetup());
+  level.page.prepare(mode);
+  level.closing.store(false);
   level.thread = pthread_self();
   pthread_sigmask(SIG_BLOCK, nullptr, &level.thread_mask);
   std::fill(std::begin(level.installed), std::end(level.installed), false);
@@ -229,11 +235,11 @@ auto unless_continued(const Call& call) -> decltype(call()) {
 
 }  // namespace
 
-SignalGuard::SignalGuard() {
+SignalGuard::SignalGuard(const TermSetup& mode) {
   const int d = depth.load();
   if (d == 0) open_wake_pipe();
   if (d < max_depth) {
-    prepare(levels[d]);
+    prepare(levels[d], mode);
     depth.store(d + 1);  // the handlers see the level before any of them can run for it
     install(levels[d]);
   } else {
@@ -249,6 +255,11 @@ SignalGuard::~SignalGuard() {
     continued_flag.store(false);  // no page is left to draw again
     close_wake_pipe();
   }
+}
+
+void SignalGuard::closing() const {
+  const int d = depth.load();
+  if (d <= max_depth) levels[d - 1].closing.store(true);
 }
 
 bool SignalGuard::continued() { return continued_flag.exchange(false); }

@@ -43,22 +43,19 @@ bool take_end_of_input();
 // A pass whose input ended closes the page as ESC would, whatever the page's own table did
 // with the empty token, instead of spinning on empty reads.
 // The signal guard spans the whole page, from before configure() to after reset(); after a
-// stop and a continue the next pass puts the page's mode back and draws a whole frame. An error leaves at once, the
+// stop and a continue the next pass draws a whole frame. An error leaves at once, the
 // terminal still in the page's mode, but without the frame it interrupted: half a frame must
 // not reach the screen with whatever the caller flushes next.
 template <class Page>
 void run(Page& p, bool (*running)(Interface::State)) {
-  const SignalGuard signals;
+  const SignalGuard signals(p.setup);
   p.setup.configure();
   p.state = Interface::CONTINUE;
   p.redraw = true;
   take_end_of_input();  // a record left by a read before this page is not this page's
   try {
     do {
-      if (SignalGuard::continued()) {
-        p.setup.configure();
-        p.redraw = true;
-      }
+      if (SignalGuard::continued()) p.redraw = true;
       if (p.redraw) {
         p.display();
         p.redraw = false;
@@ -70,6 +67,7 @@ void run(Page& p, bool (*running)(Interface::State)) {
     terminal.discard();
     throw;
   }
+  signals.closing();
   p.setup.reset();
 }
 

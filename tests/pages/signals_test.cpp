@@ -22,9 +22,17 @@ using support::PtyChild;
 using golden::line_mode;
 constexpr char hint[] = "select";  // the menu's hint line ends its frame
 
-int show_menu() {
-  const rlimit no_core{0, 0};  // SIGQUIT's default action dumps core
+// The child as a program starts: the signals at their default dispositions (a shell that runs
+// the tests in the background leaves SIGINT and SIGQUIT ignored, and the test process ignores
+// SIGPIPE), and no core file from SIGQUIT.
+void as_a_program_starts() {
+  for (const int number : {SIGINT, SIGQUIT, SIGPIPE}) signal(number, SIG_DFL);
+  const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
+}
+
+int show_menu() {
+  as_a_program_starts();
   return 10 + vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
 }
 
@@ -57,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SignalsThatEnd,
 
 // A frame far larger than the terminal's buffer: with nothing read, the page waits in write.
 int show_big_menu() {
-  const rlimit no_core{0, 0};
-  setrlimit(RLIMIT_CORE, &no_core);
+  as_a_program_starts();
   return 10 + vexilo::Menu("Fruit", vexilo::strings(500, std::string(200, 'x')), 1).show();
 }
 
@@ -99,7 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, SignalsOnAStalledTerminal,
 // write ends the process by SIGPIPE, with standard input's terminal back in line mode.
 TEST(Signals, ABrokenPipeEndsThePageInLineMode) {
   PtyChild child = PtyChild::fork(40, 12, [] {
-    signal(SIGPIPE, SIG_DFL);  // as a C++ program starts
     int ends[2];
     if (pipe(ends) != 0) return 1;
     close(ends[0]);

@@ -159,14 +159,61 @@ _READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 
 
 def _blocked_in_stdin_read(pid: int) -> bool:
-    """True when the process sleeps inside read(0, ...)."""
+    """True when a thread of the process sleeps inside read(0, ...): the page's own, which
+    need not be the main thread."""
     try:
-        with open(f"/proc/{pid}/syscall") as f:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return False
+    return any(_task_in_stdin_read(pid, task) for task in tasks)
+
+
+def _task_in_stdin_read(pid: int, task: str) -> bool:
+    try:
+        with open(f"/proc/{pid}/task/{task}/syscall") as f:
             fields = f.read().split()
     except OSError:
         return False
     # The first field is the call's number, the second its first argument: the descriptor.
     return len(fields) >= 2 and fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
+
+
+def _state(path: str) -> str:
+    """The state letter of a /proc stat file, after the command name in parentheses."""
+    try:
+        with open(path) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (OSError, IndexError):
+        return "?"
+
+
+def _nothing_pending(status_path: str) -> bool:
+    """A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd)."""
+    try:
+        with open(status_path) as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return False
+    return all(int(line.split()[1], 16) == 0 for line in lines
+               if line.startswith(("SigPnd:", "ShdPnd:")))
+
+
+def stopped(pid: int) -> bool:
+    """Whether the process is stopped now."""
+    return _state(f"/proc/{pid}/stat") == "T"
+
+
+def settled(pid: int) -> bool:
+    """The process is stopped, or every thread of it sleeps with no signal pending: every
+    signal sent so far has been taken."""
+    if stopped(pid):
+        return True
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return False
+    return all(_state(f"/proc/{pid}/task/{t}/stat") == "S"
+               and _nothing_pending(f"/proc/{pid}/task/{t}/status") for t in tasks)
 
 
 def _bytes_read(pid: int) -> int:
@@ -278,6 +325,23 @@ class PageSession:
         reaches this side a moment later, even after the child has stopped or ended."""
         self._until(lambda: self.transcript.find(data, start) >= 0,
                     f"the page did not write {data!r}")
+
+    def wait_stopped(self) -> None:
+        """Until the child is stopped."""
+        self._until(lambda: stopped(self.proc.pid), "the page did not stop")
+
+    def wait_settled(self) -> None:
+        """Until every signal sent to the child has been taken (see settled())."""
+        self._until(lambda: settled(self.proc.pid), "the page did not take its signals")
+
+    def signal_pairs(self, first: int, second: int, pairs: int) -> None:
+        """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the
+        child draws meanwhile so that its writes never stall on a full terminal."""
+        for i in range(pairs):
+            os.kill(self.proc.pid, first)
+            os.kill(self.proc.pid, second)
+            if i % 16 == 15:
+                self._drain()
 
     def wait_frames(self, n: int) -> None:
         """Until the page has drawn n frames."""

@@ -1,4 +1,4 @@
-#include "core/line_mode_restore.hpp"
+#include "core/prepared_mode.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-
-#include "core/term_setup.hpp"
 
 namespace vexilo {
 namespace {
@@ -35,8 +33,7 @@ bool must_wait(ssize_t n) {
   return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
 }
 
-// As much of the bytes as standard output takes before `end`. An output with an error (a pipe
-// whose reader has gone) or hung up takes none.
+// As much of the bytes as standard output takes before `end`.
 void write_until(const char* bytes, size_t size, int64_t end) {
   size_t done = 0;
   while (done < size) {
@@ -53,20 +50,21 @@ void write_until(const char* bytes, size_t size, int64_t end) {
   }
 }
 
+void set_flag(tcflag_t& flags, tcflag_t flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+
 }  // namespace
 
-void LineModeRestore::prepare() {
-  termios now{};
-  has_attributes = tcgetattr(STDIN_FILENO, &now) == 0;
-  now.c_lflag |= ICANON | ECHO;
-  line = now;
-  const std::string reset = TermSetup().sequences();
-  size = std::min(reset.size(), room);
-  std::memcpy(bytes, reset.data(), size);
+void PreparedMode::prepare(const TermSetup& mode) {
+  has_attributes = tcgetattr(STDIN_FILENO, &attributes) == 0;
+  set_flag(attributes.c_lflag, ICANON, mode.input_buffering);
+  set_flag(attributes.c_lflag, ECHO, mode.input_echoing);
+  const std::string sequences = mode.sequences();
+  size = std::min(sequences.size(), room);
+  std::memcpy(bytes, sequences.data(), size);
 }
 
-void LineModeRestore::apply() const {
-  if (has_attributes) tcsetattr(STDIN_FILENO, TCSANOW, &line);
+void PreparedMode::apply() const {
+  if (has_attributes) tcsetattr(STDIN_FILENO, TCSANOW, &attributes);
   write_until(bytes, size, now_ms() + budget_ms);
 }
 
