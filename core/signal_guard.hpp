@@ -25,10 +25,11 @@ namespace vexilo {
 //
 // A handler runs with every handled signal blocked on its thread, and stops and continues are
 // taken on the page's thread, one at a time: the kernel keeps only the last of a stop and a
-// continue pending, so after a burst of them the process ends up as the last one asks. A stop
-// or continue that lands on another thread is sent on to the page's thread (unless that
-// thread blocks it); two that land on different threads at the same moment may reach it in
-// either order. The handlers restart nothing, so a thread blocked in another system call may
+// continue pending, so after a burst of them the process ends up as the last one asks. (As the
+// kernel drops a continue still pending when a stop is sent, one that comes in the very
+// microsecond the handler raises its stop is lost with it.) A stop or continue that lands on
+// another thread is sent on to the page's thread (unless that thread blocks it); two that land
+// on different threads at the same moment may reach it in either order. The handlers restart nothing, so a thread blocked in another system call may
 // see it fail with EINTR at SIGTSTP or SIGCONT. Guards nest: a page shown from another page's
 // code keeps its outer page's handlers and gives SIGCONT its own mode while it shows. One
 // thread at a time makes and ends guards, as one page at a time shows.
@@ -49,8 +50,10 @@ class SignalGuard {
 
   // The page's waits for input: one read of standard input, or one poll() of `input` without
   // a time-out. Once the process has been continued and continued() not asked since, they
-  // return at once, as interrupted (-1, EINTR); a continue that lands just before the wait
-  // begins takes the wait back, so it never waits with the frame not drawn again.
+  // return at once, as interrupted (-1, EINTR). A continue that lands as the wait begins makes
+  // it return at once too: the read finds standard input non-blocking for that one call, the
+  // poll finds a byte in a pipe the outermost guard holds. So the page never waits with its
+  // frame not drawn again.
   static ssize_t read_input(char* bytes, size_t size);
   static int poll_input(pollfd& input);
 };
