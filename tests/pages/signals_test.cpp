@@ -170,7 +170,9 @@ class StopContinueStorm : public testing::TestWithParam<Showing> {};
 // A burst of stops and continues, as fast as they can be sent, then one stop and one continue
 // on their own: whatever the burst left, the stop leaves the process stopped in line mode and
 // the continue brings it back running, in the page's mode, with a whole frame drawn. The
-// burst's timing differs from trial to trial, so the trials are many.
+// burst's timing differs from trial to trial, so the trials are many. With the page on another
+// thread, signals that land on two threads at about the same time reach it in either order,
+// so the stop waits until the burst has been taken.
 TEST_P(StopContinueStorm, TheLastSignalDecides) {
   constexpr int trials = 40;
   constexpr int pairs = 200;

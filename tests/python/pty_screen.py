@@ -16,6 +16,7 @@ from __future__ import annotations
 import fcntl
 import os
 import select
+import signal
 import struct
 import subprocess
 import sys
@@ -204,16 +205,15 @@ def stopped(pid: int) -> bool:
 
 
 def settled(pid: int) -> bool:
-    """The process is stopped, or every thread of it sleeps with no signal pending: every
-    signal sent so far has been taken."""
-    if stopped(pid):
-        return True
+    """Every thread of the process asleep with no signal pending, the page's in its read of
+    standard input (a handler that waits inside the page's thread would hide that read)."""
     try:
         tasks = os.listdir(f"/proc/{pid}/task")
     except OSError:
         return False
     return all(_state(f"/proc/{pid}/task/{t}/stat") == "S"
-               and _nothing_pending(f"/proc/{pid}/task/{t}/status") for t in tasks)
+               and _nothing_pending(f"/proc/{pid}/task/{t}/status") for t in tasks) and any(
+        _task_in_stdin_read(pid, t) for t in tasks)
 
 
 def _bytes_read(pid: int) -> int:
@@ -331,8 +331,17 @@ class PageSession:
         self._until(lambda: stopped(self.proc.pid), "the page did not stop")
 
     def wait_settled(self) -> None:
-        """Until every signal sent to the child has been taken (see settled())."""
-        self._until(lambda: settled(self.proc.pid), "the page did not take its signals")
+        """Until every signal sent so far has been taken and the page waits for input again,
+        so that a signal sent now is the only one in flight. Signals that land on different
+        threads at about the same time may be taken in either order, so a burst that ends in
+        a continue can leave the child stopped: it is continued then."""
+
+        def done() -> bool:
+            if stopped(self.proc.pid):
+                self.proc.send_signal(signal.SIGCONT)
+            return settled(self.proc.pid)
+
+        self._until(done, "the page did not take its signals")
 
     def signal_pairs(self, first: int, second: int, pairs: int) -> None:
         """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the

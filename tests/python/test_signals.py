@@ -67,8 +67,8 @@ def test_the_last_of_a_storm_of_stops_and_continues_decides(body):
     # A burst of stops and continues as fast as they can be sent, then one stop and one
     # continue on their own: the stop leaves the process stopped in line mode, the continue
     # brings it back running, in the page's mode, with a whole frame. The burst's timing
-    # differs from trial to trial, so the trials are many. Signals that land on two threads at
-    # the same moment reach the page in either order, so with the page on a second thread the
+    # differs from trial to trial, so the trials are many. With the page on a second thread,
+    # signals that land on two threads at about the same time reach it in either order, so the
     # stop waits until the burst has been taken.
     for _ in range(20):
         with PageSession(body, own_session=False) as s:

@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/child.hpp"
 #include "support/escapes.hpp"
@@ -102,7 +103,7 @@ class PtyChild {
   // Until a thread of the child sleeps in a read of standard input: the page waits for a key,
   // its frame drawn. Seen in Linux's /proc; false at the deadline.
   bool wait_reading() {
-    return until([&] { return sleeps_in(SYS_read, STDIN_FILENO); });
+    return until([&] { return sleeps_in(SYS_read, "0x0"); });
   }
 
   // From now on the test reads nothing more of what the child draws: once the terminal's
@@ -111,7 +112,7 @@ class PtyChild {
 
   // Until a thread of the child sleeps in a write to standard output; false at the deadline.
   bool wait_writing() {
-    return until([&] { return sleeps_in(SYS_write, STDOUT_FILENO); });
+    return until([&] { return sleeps_in(SYS_write, "0x1"); });
   }
 
   // Until the child has stopped; false at the deadline, or at once when it ended instead
@@ -147,11 +148,15 @@ class PtyChild {
     }
   }
 
-  // Until the child is stopped, or every thread of it sleeps with no signal pending: the
-  // signals sent so far have all been taken, and a signal sent now is the only one in flight.
-  // False at the deadline.
+  // Until every signal sent so far has been taken and the page waits for input again, so that
+  // a signal sent now is the only one in flight. Signals that land on different threads at
+  // about the same time may be taken in either order, so a burst that ends in a continue can
+  // leave the child stopped: it is continued then. False at the deadline.
   bool wait_settled() {
-    return until([&] { return stopped() || settled(); });
+    return until([&] {
+      if (stopped()) kill(pid, SIGCONT);
+      return settled();
+    });
   }
 
   // Whether the child is stopped now, as Linux's /proc sees it.
@@ -201,22 +206,31 @@ class PtyChild {
     return true;
   }
 
-  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
-  // call's first argument, here the descriptor.
-  bool sleeps_in(long call, int fd) const {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (dir == nullptr) return false;
-    bool found = false;
+  std::vector<std::string> tasks() const {
+    std::vector<std::string> names;
+    DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    if (dir == nullptr) return names;
     while (const dirent* task = readdir(dir)) {
-      if (task->d_name[0] == '.') continue;
-      std::ifstream file(tasks + "/" + task->d_name + "/syscall");
-      std::string number, descriptor;
-      file >> number >> descriptor;
-      found = found || (number == std::to_string(call) && descriptor == "0x" + std::to_string(fd));
+      if (task->d_name[0] != '.') names.emplace_back(task->d_name);
     }
     closedir(dir);
-    return found;
+    return names;
+  }
+
+  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
+  // call's first argument (a descriptor, for read and write).
+  bool task_sleeps_in(const std::string& task, long call, const char* first_argument) const {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/syscall");
+    std::string number, argument;
+    file >> number >> argument;
+    return number == std::to_string(call) && (first_argument == nullptr || argument == first_argument);
+  }
+
+  bool sleeps_in(long call, const char* first_argument) const {
+    for (const std::string& task : tasks()) {
+      if (task_sleeps_in(task, call, first_argument)) return true;
+    }
+    return false;
   }
 
   // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
@@ -229,19 +243,16 @@ class PtyChild {
     return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
   }
 
-  // Every thread asleep, and neither the process nor any thread with a signal pending.
+  // Every thread asleep with no signal pending, the page's in its read of standard input (a
+  // handler that waits inside the page's thread would hide that read).
   bool settled() const {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (dir == nullptr) return false;
-    bool quiet = true;
-    while (const dirent* task = readdir(dir)) {
-      if (task->d_name[0] == '.') continue;
-      const std::string name = task->d_name;
-      quiet = quiet && proc_state("/task/" + name) == 'S' && nothing_pending(tasks + "/" + name);
+    bool waits_for_input = false;
+    for (const std::string& task : tasks()) {
+      const std::string path = "/proc/" + std::to_string(pid) + "/task/" + task;
+      if (proc_state("/task/" + task) != 'S' || !nothing_pending(path)) return false;
+      waits_for_input = waits_for_input || task_sleeps_in(task, SYS_read, "0x0");
     }
-    closedir(dir);
-    return quiet;
+    return waits_for_input;
   }
 
   // A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd).
