@@ -50,7 +50,9 @@ void write_until(const char* bytes, size_t size, int64_t end) {
   }
 }
 
-void set_flag(tcflag_t& flags, tcflag_t flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+void set_flag(tcflag_t& flags, tcflag_t flag, bool on) {
+  flags = on ? flags | flag : flags & ~flag;
+}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/job_control_threads.hpp"
 #include "core/prepared_mode.hpp"
 
 namespace vexilo {
@@ -24,7 +25,8 @@ constexpr size_t handled_count = std::size(handled);
 struct Level {
   PreparedMode line;
   PreparedMode page;
-  std::atomic<bool> closing{false};  // the page resets the terminal: a continue keeps line mode
+  // The page resets the terminal: a continue keeps line mode.
+  std::atomic<bool> closing{false};
   pthread_t thread{};      // the page's: its wait for input is the one a stop interrupts
   sigset_t thread_mask{};  // what that thread blocks, left as it is
   bool installed[handled_count] = {};
@@ -49,7 +51,7 @@ constinit int wake[2] = {-1, -1};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the handlers read these");
 
-void on_signal(int number);
+void on_signal(int number, siginfo_t* info, void* context);
 
 sigset_t just(int number) {
   sigset_t set;
@@ -58,14 +60,27 @@ sigset_t just(int number) {
   return set;
 }
 
+sigset_t handled_mask() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int number : handled) sigaddset(&set, number);
+  return set;
+}
+
 // A handler runs with every handled signal blocked on its thread, so that on one thread the
 // handlers never interleave; the kernel keeps the ones that come meanwhile pending.
-struct sigaction action_of(void (*handler)(int)) {
+struct sigaction our_action() {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_sigaction = on_signal;
+  action.sa_mask = handled_mask();
+  action.sa_flags = SA_SIGINFO;  // no SA_RESTART: the page's wait returns, and its loop redraws
+  return action;
+}
+
+struct sigaction default_action() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  for (const int number : handled) sigaddset(&action.sa_mask, number);
-  action.sa_flags = 0;  // no SA_RESTART: the page's wait returns, and its loop redraws
   return action;
 }
 
@@ -76,7 +91,8 @@ const Level* top() {
 
 bool ours(int number) {
   struct sigaction now {};
-  return sigaction(number, nullptr, &now) == 0 && now.sa_handler == on_signal;
+  return sigaction(number, nullptr, &now) == 0 && (now.sa_flags & SA_SIGINFO) != 0 &&
+         now.sa_sigaction == on_signal;
 }
 
 bool on_page_thread(const Level& level) { return pthread_equal(pthread_self(), level.thread); }
@@ -93,7 +109,7 @@ void apply(const PreparedMode& mode) {
 // The signal's default action, taken now: raised again with the default disposition and
 // unblocked, it acts before the handler returns.
 void take_default(int number) {
-  const struct sigaction action = action_of(SIG_DFL);
+  const struct sigaction action = default_action();
   sigaction(number, &action, nullptr);
   const sigset_t set = just(number);
   pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
@@ -114,7 +130,7 @@ bool is_pending(int number) {
 void stop_unless_continued() {
   if (is_pending(SIGCONT)) return;
   raise(SIGTSTP);
-  const struct sigaction stop_action = action_of(SIG_DFL);
+  const struct sigaction stop_action = default_action();
   struct sigaction handler {};
   sigaction(SIGTSTP, &stop_action, &handler);
   const sigset_t stop = just(SIGTSTP);
@@ -137,10 +153,12 @@ void resume(const Level& level) {
 
 // Stops and continues act on the page's thread, one at a time, in the order the kernel keeps
 // them: a stop interrupts the page's wait, which returns once continued. One that lands on
-// another thread is sent on, unless the page's thread blocks it. The continue that ends a stop
-// resumes the page as soon as the stop's handler returns, so that handler leaves it that.
-void job_control(int number, const Level& level) {
+// another thread is sent on, and that thread takes no more of them, unless the page's thread
+// blocks them. The continue that ends a stop waits pending until the stop's handler returns,
+// then resumes the page: the stop's handler leaves the resuming to it.
+void job_control(int number, const Level& level, void* context) {
   if (!on_page_thread(level) && sigismember(&level.thread_mask, number) == 0) {
+    job_control_threads::keep_from_this_thread(context);
     pthread_kill(level.thread, number);
     return;
   }
@@ -152,11 +170,11 @@ void job_control(int number, const Level& level) {
   resume(level);
 }
 
-void on_signal(int number) {
+void on_signal(int number, siginfo_t*, void* context) {
   const int saved_errno = errno;
   const Level* level = top();
   if (level != nullptr && (number == SIGTSTP || number == SIGCONT)) {
-    job_control(number, *level);
+    job_control(number, *level, context);
   } else {
     if (level != nullptr) apply(level->line);
     take_default(number);  // ends the process
@@ -175,7 +193,7 @@ void prepare(Level& level, const TermSetup& mode) {
 
 // Where the disposition is the default, the handler, and the disposition it replaced kept.
 void install(Level& level) {
-  const struct sigaction action = action_of(on_signal);
+  const struct sigaction action = our_action();
   for (size_t i = 0; i < handled_count; ++i) {
     struct sigaction now {};
     if (sigaction(handled[i], nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
@@ -237,7 +255,10 @@ auto unless_continued(const Call& call) -> decltype(call()) {
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
   const int d = depth.load();
-  if (d == 0) open_wake_pipe();
+  if (d == 0) {
+    open_wake_pipe();
+    job_control_threads::begin(handled_mask());
+  }
   if (d < max_depth) {
     prepare(levels[d], mode);
     depth.store(d + 1);  // the handlers see the level before any of them can run for it
@@ -254,6 +275,7 @@ SignalGuard::~SignalGuard() {
   if (d == 1) {
     continued_flag.store(false);  // no page is left to draw again
     close_wake_pipe();
+    job_control_threads::end();
   }
 }
 

@@ -28,11 +28,14 @@ namespace vexilo {
 // continue pending, so after a burst of them the process ends up as the last one asks. (As the
 // kernel drops a continue still pending when a stop is sent, one that comes in the very
 // microsecond the handler raises its stop is lost with it.) A stop or continue that lands on
-// another thread is sent on to the page's thread (unless that thread blocks it); two that land
-// on different threads at the same moment may reach it in either order. The handlers restart nothing, so a thread blocked in another system call may
-// see it fail with EINTR at SIGTSTP or SIGCONT. Guards nest: a page shown from another page's
-// code keeps its outer page's handlers and gives SIGCONT its own mode while it shows. One
-// thread at a time makes and ends guards, as one page at a time shows.
+// another thread is sent on to the page's thread (unless that thread blocks it), and that
+// thread then blocks both until the page ends (job_control_threads.hpp), so that the page's
+// thread takes all the later ones; one sent in the same moments as the first one another
+// thread takes may reach the page's thread before it. The handlers restart nothing, so a
+// thread blocked in another system call may see it fail with EINTR at SIGTSTP or SIGCONT.
+// Guards nest: a page shown from another page's code keeps its outer page's handlers and gives
+// SIGCONT its own mode while it shows. One thread at a time makes and ends guards, as one page
+// at a time shows.
 class SignalGuard {
  public:
   explicit SignalGuard(const TermSetup& mode);  // made before `mode` is configured

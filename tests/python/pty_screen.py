@@ -13,10 +13,10 @@ drains what it drew. At that point the child can draw nothing more until the nex
 
 from __future__ import annotations
 
+import ctypes
 import fcntl
 import os
 import select
-import signal
 import struct
 import subprocess
 import sys
@@ -27,6 +27,8 @@ import time
 from dataclasses import dataclass, field
 
 import pyte
+
+import process_state
 
 MODULE_DIR = os.environ.get("VEXILO_MODULE_DIR", "")
 DEADLINE = 30.0  # seconds any single wait may take; only a failing test waits this long
@@ -162,58 +164,26 @@ _READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 def _blocked_in_stdin_read(pid: int) -> bool:
     """True when a thread of the process sleeps inside read(0, ...): the page's own, which
     need not be the main thread."""
-    try:
-        tasks = os.listdir(f"/proc/{pid}/task")
-    except OSError:
-        return False
-    return any(_task_in_stdin_read(pid, task) for task in tasks)
+    return any(_task_in_stdin_read(pid, task) for task in process_state.tasks(pid))
 
 
 def _task_in_stdin_read(pid: int, task: str) -> bool:
-    try:
-        with open(f"/proc/{pid}/task/{task}/syscall") as f:
-            fields = f.read().split()
-    except OSError:
-        return False
+    fields = process_state.syscall(pid, task)
     # The first field is the call's number, the second its first argument: the descriptor.
     return len(fields) >= 2 and fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
 
 
-def _state(path: str) -> str:
-    """The state letter of a /proc stat file, after the command name in parentheses."""
-    try:
-        with open(path) as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
-    except (OSError, IndexError):
-        return "?"
-
-
-def _nothing_pending(status_path: str) -> bool:
-    """A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd)."""
-    try:
-        with open(status_path) as f:
-            lines = f.read().splitlines()
-    except OSError:
-        return False
-    return all(int(line.split()[1], 16) == 0 for line in lines
-               if line.startswith(("SigPnd:", "ShdPnd:")))
-
-
 def stopped(pid: int) -> bool:
     """Whether the process is stopped now."""
-    return _state(f"/proc/{pid}/stat") == "T"
+    return process_state.state(pid) == "T"
 
 
 def settled(pid: int) -> bool:
     """Every thread of the process asleep with no signal pending, the page's in its read of
     standard input (a handler that waits inside the page's thread would hide that read)."""
-    try:
-        tasks = os.listdir(f"/proc/{pid}/task")
-    except OSError:
-        return False
-    return all(_state(f"/proc/{pid}/task/{t}/stat") == "S"
-               and _nothing_pending(f"/proc/{pid}/task/{t}/status") for t in tasks) and any(
-        _task_in_stdin_read(pid, t) for t in tasks)
+    tasks = process_state.tasks(pid)
+    return all(process_state.state(pid, t) == "S" and process_state.nothing_pending(pid, t)
+               for t in tasks) and any(_task_in_stdin_read(pid, t) for t in tasks)
 
 
 def _bytes_read(pid: int) -> int:
@@ -331,17 +301,13 @@ class PageSession:
         self._until(lambda: stopped(self.proc.pid), "the page did not stop")
 
     def wait_settled(self) -> None:
-        """Until every signal sent so far has been taken and the page waits for input again,
-        so that a signal sent now is the only one in flight. Signals that land on different
-        threads at about the same time may be taken in either order, so a burst that ends in
-        a continue can leave the child stopped: it is continued then."""
+        """Until every signal sent so far has been taken and the page waits for input again."""
+        self._until(lambda: settled(self.proc.pid), "the page did not take its signals")
 
-        def done() -> bool:
-            if stopped(self.proc.pid):
-                self.proc.send_signal(signal.SIGCONT)
-            return settled(self.proc.pid)
-
-        self._until(done, "the page did not take its signals")
+    def signal_main_thread(self, number: int) -> None:
+        """Sends `number` to the child's main thread alone."""
+        if ctypes.CDLL(None, use_errno=True).tgkill(self.proc.pid, self.proc.pid, number) != 0:
+            raise OSError(ctypes.get_errno(), "tgkill")
 
     def signal_pairs(self, first: int, second: int, pairs: int) -> None:
         """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the

@@ -86,6 +86,8 @@ class PtyChild {
       std::abort();
   }
   void signal(int number) const { kill(pid, number); }
+  // To the child's main thread alone.
+  void signal_main_thread(int number) const { syscall(SYS_tgkill, pid, pid, number); }
 
   // Until `text` has come after everything an earlier wait_for() matched; false at the
   // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
@@ -148,15 +150,22 @@ class PtyChild {
     }
   }
 
-  // Until every signal sent so far has been taken and the page waits for input again, so that
-  // a signal sent now is the only one in flight. Signals that land on different threads at
-  // about the same time may be taken in either order, so a burst that ends in a continue can
-  // leave the child stopped: it is continued then. False at the deadline.
+  // Until every signal sent so far has been taken and the page waits for input again. False
+  // at the deadline.
   bool wait_settled() {
-    return until([&] {
-      if (stopped()) kill(pid, SIGCONT);
-      return settled();
-    });
+    return until([&] { return settled(); });
+  }
+
+  // Whether the child's main thread blocks signal `number` now, as Linux's /proc sees it.
+  bool main_thread_blocks(int number) const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (!line.starts_with("SigBlk:")) continue;
+      const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+      return ((mask >> (number - 1)) & 1) != 0;
+    }
+    return false;
   }
 
   // Whether the child is stopped now, as Linux's /proc sees it.
@@ -223,7 +232,7 @@ class PtyChild {
     std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/syscall");
     std::string number, argument;
     file >> number >> argument;
-    return number == std::to_string(call) && (first_argument == nullptr || argument == first_argument);
+    return number == std::to_string(call) && argument == first_argument;
   }
 
   bool sleeps_in(long call, const char* first_argument) const {
