@@ -1,72 +1,86 @@
 #include "core/signal_guard.hpp"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
-#include <string>
+
+#include "core/job_control_threads.hpp"
+#include "core/prepared_mode.hpp"
 
 namespace vexilo {
 namespace {
 
-constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT};
+constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT};
 constexpr size_t handled_count = std::size(handled);
-constexpr size_t tstp_index = 4;
-
-// Room for the longest sequences a set-up writes, and to spare.
-struct Bytes {
-  static constexpr size_t room = 64;
-  char data[room] = {};
-  size_t size = 0;
-
-  void set(const std::string& s) {
-    size = std::min(s.size(), room);
-    std::memcpy(data, s.data(), size);
-  }
-};
 
 // What the handlers need of one open page. A handler may only read memory and make
 // async-signal-safe calls, so all of it is prepared when the page opens.
 struct Level {
-  bool has_attributes = false;  // standard input is a terminal
-  termios line{};               // its attributes at open, in line mode
-  termios page{};               // and in the page's mode
-  Bytes reset_bytes;
-  Bytes mode_bytes;
-  pthread_t thread{};  // the page's: its read is the one a continue must interrupt
+  PreparedMode line;
+  PreparedMode page;
+  // The page resets the terminal: a continue keeps line mode.
+  std::atomic<bool> closing{false};
+  pthread_t thread{};      // the page's: its wait for input is the one a stop interrupts
+  sigset_t thread_mask{};  // what that thread blocks, left as it is
   bool installed[handled_count] = {};
   struct sigaction previous[handled_count] = {};
 };
 
 // A page shown from another page's code is one level deeper. Deeper than this a page shows
-// under the handlers of the pages around it, and SIGCONT brings back the deepest mode known.
+// under the handlers of the pages around it, and the deepest level known stands for it.
 constexpr int max_depth = 16;
 
 constinit Level levels[max_depth];
 constinit std::atomic<int> depth{0};
 constinit std::atomic<bool> continued_flag{false};
-// Set by a handler that sends SIGCONT on to the page's thread only to interrupt its read.
-constinit std::atomic<bool> waking{false};
-// Set by the stop handler before it stops the process: once continued it puts the page back
-// itself, so the SIGCONT that continued it has nothing left to do.
-constinit std::atomic<bool> stopped_here{false};
+// Held while a handler applies a mode, so that two threads never interleave their sequences.
+constinit std::atomic_flag restoring{};
+// The page thread's wait for input, from just before it checks continued_flag to just after
+// the call returns; and what a continue did to take it back.
+constinit std::atomic<bool> waiting{false};
+constinit std::atomic<bool> made_nonblocking{false};
+// A byte in this pipe ends a poll() wait as a continue.
+constinit int wake[2] = {-1, -1};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the handlers read these");
 
-void on_signal(int number);
+void on_signal(int number, siginfo_t* info, void* context);
 
-struct sigaction action_of(void (*handler)(int)) {
+sigset_t just(int number) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, number);
+  return set;
+}
+
+sigset_t handled_mask() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int number : handled) sigaddset(&set, number);
+  return set;
+}
+
+// A handler runs with every handled signal blocked on its thread, so that on one thread the
+// handlers never interleave; the kernel keeps the ones that come meanwhile pending.
+struct sigaction our_action() {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_sigaction = on_signal;
+  action.sa_mask = handled_mask();
+  action.sa_flags = SA_SIGINFO;  // no SA_RESTART: the page's wait returns, and its loop redraws
+  return action;
+}
+
+struct sigaction default_action() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: the page's read returns, and its loop redraws
   return action;
 }
 
@@ -77,104 +91,109 @@ const Level* top() {
 
 bool ours(int number) {
   struct sigaction now {};
-  return sigaction(number, nullptr, &now) == 0 && now.sa_handler == on_signal;
+  return sigaction(number, nullptr, &now) == 0 && (now.sa_flags & SA_SIGINFO) != 0 &&
+         now.sa_sigaction == on_signal;
 }
 
-bool stop_is_handled() {
-  const int d = std::min(depth.load(), max_depth);
-  return std::any_of(levels, levels + d, [](const Level& l) { return l.installed[tstp_index]; });
-}
+bool on_page_thread(const Level& level) { return pthread_equal(pthread_self(), level.thread); }
 
-void write_all(const Bytes& bytes) {
-  size_t done = 0;
-  while (done < bytes.size) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data + done, bytes.size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<size_t>(n);
+void apply(const PreparedMode& mode) {
+  while (restoring.test_and_set(std::memory_order_acquire)) {
+    const timespec pause{0, 100000};  // the holder is another thread, within its budget
+    nanosleep(&pause, nullptr);
   }
-}
-
-void apply(const Level& level, const termios& attributes, const Bytes& bytes) {
-  if (level.has_attributes) tcsetattr(STDIN_FILENO, TCSANOW, &attributes);
-  write_all(bytes);
-}
-
-// Back in the page's mode after a stop, with a whole frame asked for. On another thread than
-// the page's, SIGCONT is sent on to it as well, only to interrupt its read.
-void resume(const Level& level) {
-  apply(level, level.page, level.mode_bytes);
-  if (stop_is_handled()) {
-    const struct sigaction action = action_of(on_signal);
-    sigaction(SIGTSTP, &action, nullptr);
-  }
-  continued_flag.store(true);
-  if (!pthread_equal(pthread_self(), level.thread)) {
-    waking.store(true);
-    pthread_kill(level.thread, SIGCONT);
-  }
+  mode.apply();
+  restoring.clear(std::memory_order_release);
 }
 
 // The signal's default action, taken now: raised again with the default disposition and
-// unblocked, it acts before the handler returns. Only a stop comes back, once continued.
+// unblocked, it acts before the handler returns.
 void take_default(int number) {
-  const struct sigaction action = action_of(SIG_DFL);
+  const struct sigaction action = default_action();
   sigaction(number, &action, nullptr);
-  sigset_t just;
-  sigemptyset(&just);
-  sigaddset(&just, number);
-  pthread_sigmask(SIG_UNBLOCK, &just, nullptr);
+  const sigset_t set = just(number);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
   raise(number);
 }
 
-bool on_page_thread(const Level* level) {
-  return level == nullptr || pthread_equal(pthread_self(), level->thread);
+bool is_pending(int number) {
+  sigset_t pending;
+  sigemptyset(&pending);
+  return sigpending(&pending) == 0 && sigismember(&pending, number) == 1;
 }
 
-// A stop is taken on the page's thread: its read is then the call the handler interrupted, so
-// it returns once the process is continued, and the loop draws the page again. A continue
-// sent on to that thread could instead land as the read is restarted after the stop, and be
-// lost.
-void on_signal(int number) {
+// Stops the process, unless a continue has come since the stop being handled: it waits
+// pending, as every handled signal does while a handler runs, and the kernel has already
+// dropped any stop sent before it. The stop raised here waits pending too, so that a continue
+// from then on drops it; only then does the disposition become the default, so that until the
+// stop is raised, a stop that lands on another thread is sent on here rather than taken there.
+void stop_unless_continued() {
+  if (is_pending(SIGCONT)) return;
+  raise(SIGTSTP);
+  const struct sigaction stop_action = default_action();
+  struct sigaction handler {};
+  sigaction(SIGTSTP, &stop_action, &handler);
+  const sigset_t stop = just(SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);  // returns once the process is continued
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  sigaction(SIGTSTP, &handler, nullptr);
+}
+
+// The process may have been stopped: the page's mode comes back, and the page draws its whole
+// frame again. A page thread that was about to wait for input when the signal came would wait
+// with the frame not drawn, so its wait is made to return at once: a read finds standard input
+// non-blocking, a poll finds a byte in the wake pipe.
+void resume(const Level& level) {
+  apply(level.closing.load() ? level.line : level.page);
+  continued_flag.store(true);
+  if (!on_page_thread(level) || !waiting.load()) return;
+  if (set_nonblocking(STDIN_FILENO)) made_nonblocking.store(true);
+  if (wake[1] >= 0) (void)::write(wake[1], "", 1);
+}
+
+// Stops and continues act on the page's thread, one at a time, in the order the kernel keeps
+// them: a stop interrupts the page's wait, which returns once continued. One that lands on
+// another thread is sent on, and that thread takes no more of them, unless the page's thread
+// blocks them. The continue that ends a stop waits pending until the stop's handler returns,
+// then resumes the page: the stop's handler leaves the resuming to it.
+void job_control(int number, const Level& level, void* context) {
+  if (!on_page_thread(level) && sigismember(&level.thread_mask, number) == 0) {
+    job_control_threads::keep_from_this_thread(context);
+    pthread_kill(level.thread, number);
+    return;
+  }
+  if (number == SIGTSTP) {
+    apply(level.line);
+    stop_unless_continued();
+    if (is_pending(SIGCONT)) return;
+  }
+  resume(level);
+}
+
+void on_signal(int number, siginfo_t*, void* context) {
   const int saved_errno = errno;
   const Level* level = top();
-  if (number == SIGCONT) {
-    if (!stopped_here.exchange(false) && !waking.exchange(false) && level != nullptr) {
-      resume(*level);
-    }
-  } else if (number == SIGTSTP && !on_page_thread(level)) {
-    pthread_kill(level->thread, SIGTSTP);
+  if (level != nullptr && (number == SIGTSTP || number == SIGCONT)) {
+    job_control(number, *level, context);
   } else {
-    if (level != nullptr) apply(*level, level->line, level->reset_bytes);
-    stopped_here.store(number == SIGTSTP && level != nullptr && ours(SIGCONT));
-    take_default(number);
-    if (level != nullptr) resume(*level);  // only a stop comes back here, once continued
+    if (level != nullptr) apply(level->line);
+    take_default(number);  // ends the process
   }
   errno = saved_errno;
 }
 
-void set_flag(tcflag_t& flags, tcflag_t flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
-
-termios with_flags(termios attributes, bool canonical, bool echo) {
-  set_flag(attributes.c_lflag, ICANON, canonical);
-  set_flag(attributes.c_lflag, ECHO, echo);
-  return attributes;
-}
-
 void prepare(Level& level, const TermSetup& mode) {
-  termios now{};
-  level.has_attributes = tcgetattr(STDIN_FILENO, &now) == 0;
-  level.line = with_flags(now, true, true);
-  level.page = with_flags(now, mode.input_buffering, mode.input_echoing);
-  level.reset_bytes.set(TermSetup().sequences());
-  level.mode_bytes.set(mode.sequences());
+  level.line.prepare(TermSetup());
+  level.page.prepare(mode);
+  level.closing.store(false);
   level.thread = pthread_self();
+  pthread_sigmask(SIG_BLOCK, nullptr, &level.thread_mask);
   std::fill(std::begin(level.installed), std::end(level.installed), false);
 }
 
 // Where the disposition is the default, the handler, and the disposition it replaced kept.
 void install(Level& level) {
-  const struct sigaction action = action_of(on_signal);
+  const struct sigaction action = our_action();
   for (size_t i = 0; i < handled_count; ++i) {
     struct sigaction now {};
     if (sigaction(handled[i], nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
@@ -190,10 +209,56 @@ void uninstall(const Level& level) {
   }
 }
 
+void open_wake_pipe() {
+  if (pipe(wake) != 0) wake[0] = wake[1] = -1;
+  for (const int fd : wake) {
+    if (fd < 0) continue;
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    set_nonblocking(fd);
+  }
+}
+
+void close_wake_pipe() {
+  for (int& fd : wake) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+// Runs `call` on the page's thread unless a continue has come since the loop last asked: then
+// it returns at once, as a call interrupted by the signal would.
+template <class Call>
+auto unless_continued(const Call& call) -> decltype(call()) {
+  const Level* level = top();
+  if (level == nullptr || !on_page_thread(*level)) return call();
+  char drained[16];
+  while (wake[0] >= 0 && ::read(wake[0], drained, sizeof drained) > 0) {
+  }
+  waiting.store(true);
+  if (continued_flag.load()) {
+    waiting.store(false);
+    errno = EINTR;
+    return -1;
+  }
+  auto result = call();
+  int call_errno = errno;
+  waiting.store(false);
+  if (made_nonblocking.exchange(false)) {
+    clear_nonblocking(STDIN_FILENO);
+    if (result < 0 && (call_errno == EAGAIN || call_errno == EWOULDBLOCK)) call_errno = EINTR;
+  }
+  errno = call_errno;
+  return result;
+}
+
 }  // namespace
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
   const int d = depth.load();
+  if (d == 0) {
+    open_wake_pipe();
+    job_control_threads::begin(handled_mask());
+  }
   if (d < max_depth) {
     prepare(levels[d], mode);
     depth.store(d + 1);  // the handlers see the level before any of them can run for it
@@ -207,11 +272,35 @@ SignalGuard::~SignalGuard() {
   const int d = depth.load();
   if (d <= max_depth) uninstall(levels[d - 1]);
   depth.store(d - 1);
-  if (d == 1) continued_flag.store(false);  // no page is left to draw again
+  if (d == 1) {
+    continued_flag.store(false);  // no page is left to draw again
+    close_wake_pipe();
+    job_control_threads::end();
+  }
+}
+
+void SignalGuard::closing() const {
+  const int d = depth.load();
+  if (d <= max_depth) levels[d - 1].closing.store(true);
 }
 
 bool SignalGuard::continued() { return continued_flag.exchange(false); }
 
-bool SignalGuard::continued_pending() { return continued_flag.load(); }
+ssize_t SignalGuard::read_input(char* bytes, size_t size) {
+  return unless_continued([&] { return ::read(STDIN_FILENO, bytes, size); });
+}
+
+int SignalGuard::poll_input(pollfd& input) {
+  return unless_continued([&] {
+    pollfd both[] = {input, {wake[0], POLLIN, 0}};
+    const int n = poll(both, 2, -1);
+    input.revents = both[0].revents;
+    if (n > 0 && both[1].revents != 0) {
+      errno = EINTR;
+      return -1;
+    }
+    return n;
+  });
+}
 
 }  // namespace vexilo

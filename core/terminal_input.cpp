@@ -39,9 +39,8 @@ bool answers_without_waiting() {
 }
 
 Outcome read_once(InputTokens& pending) {
-  if (SignalGuard::continued_pending()) return Outcome::interrupted;
   char bytes[read_size];
-  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  const ssize_t n = SignalGuard::read_input(bytes, sizeof bytes);
   if (n > 0) {
     pending.append(std::string_view(bytes, static_cast<size_t>(n)));
     return Outcome::bytes;
@@ -63,7 +62,9 @@ Outcome fill(InputTokens& pending) {
     if (outcome != Outcome::nothing_yet) return outcome;
     if (hung_up) return Outcome::ended;
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, -1) < 0) return errno == EINTR ? Outcome::interrupted : Outcome::ended;
+    if (SignalGuard::poll_input(input) < 0) {
+      return errno == EINTR ? Outcome::interrupted : Outcome::ended;
+    }
     if ((input.revents & POLLIN) == 0) return Outcome::ended;
     hung_up = (input.revents & (POLLHUP | POLLERR)) != 0;
   }

@@ -67,6 +67,7 @@ void run(Page& p, bool (*running)(Interface::State)) {
     terminal.discard();
     throw;
   }
+  signals.closing();
   p.setup.reset();
 }
 

@@ -22,9 +22,17 @@ using support::PtyChild;
 using golden::line_mode;
 constexpr char hint[] = "select";  // the menu's hint line ends its frame
 
-int show_menu() {
-  const rlimit no_core{0, 0};  // SIGQUIT's default action dumps core
+// The child as a program starts: the signals at their default dispositions (a shell that runs
+// the tests in the background leaves SIGINT and SIGQUIT ignored, and the test process ignores
+// SIGPIPE), and no core file from SIGQUIT.
+void as_a_program_starts() {
+  for (const int number : {SIGINT, SIGQUIT, SIGPIPE}) signal(number, SIG_DFL);
+  const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
+}
+
+int show_menu() {
+  as_a_program_starts();
   return 10 + vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
 }
 
@@ -54,6 +62,60 @@ INSTANTIATE_TEST_SUITE_P(Pages, SignalsThatEnd,
                          testing::Values(Ending{"Term", SIGTERM}, Ending{"Hangup", SIGHUP},
                                          Ending{"Interrupt", SIGINT}, Ending{"Quit", SIGQUIT}),
                          [](const testing::TestParamInfo<Ending>& p) { return p.param.name; });
+
+// A frame far larger than the terminal's buffer: with nothing read, the page waits in write.
+int show_big_menu() {
+  as_a_program_starts();
+  return 10 + vexilo::Menu("Fruit", vexilo::strings(500, std::string(200, 'x')), 1).show();
+}
+
+struct Stalled {
+  const char* name;
+  int number;
+  bool stops;  // SIGTSTP stops the process; the others end it
+};
+
+class SignalsOnAStalledTerminal : public testing::TestWithParam<Stalled> {};
+
+// The terminal takes no more output: nothing reads it, and its output is held by flow control
+// (Ctrl-S), as on a stalled connection. The page waits in write, and so would the reset
+// sequences. The signal acts all the same, with the attributes back in line mode.
+TEST_P(SignalsOnAStalledTerminal, ActAllTheSame) {
+  PtyChild child = PtyChild::fork(1000, 400, show_big_menu);
+  child.stop_reading();
+  child.write("\x13");
+  ASSERT_TRUE(child.wait_writing());
+  child.signal(GetParam().number);
+  if (GetParam().stops) {
+    EXPECT_TRUE(child.wait_stopped());
+  } else {
+    EXPECT_EQ(child.wait(), 128 + GetParam().number);
+  }
+  EXPECT_TRUE(child.in_line_mode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SignalsOnAStalledTerminal,
+                         testing::Values(Stalled{"Term", SIGTERM, false},
+                                         Stalled{"Hangup", SIGHUP, false},
+                                         Stalled{"Interrupt", SIGINT, false},
+                                         Stalled{"Quit", SIGQUIT, false},
+                                         Stalled{"Stop", SIGTSTP, true}),
+                         [](const testing::TestParamInfo<Stalled>& p) { return p.param.name; });
+
+// Standard output a pipe whose reader has gone, as in `app | head -1`: the page's first
+// write ends the process by SIGPIPE, with standard input's terminal back in line mode.
+TEST(Signals, ABrokenPipeEndsThePageInLineMode) {
+  PtyChild child = PtyChild::fork(40, 12, [] {
+    int ends[2];
+    if (pipe(ends) != 0) return 1;
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    return show_menu();
+  });
+  EXPECT_EQ(child.wait(), 128 + SIGPIPE);
+  EXPECT_TRUE(child.in_line_mode());
+}
 
 struct Showing {
   const char* name;
@@ -92,6 +154,90 @@ INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinue,
                                          Showing{"OnAnotherThread", true}),
                          [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
 
+// The page's mode as it opens, then the start of a whole frame.
+constexpr char page_mode[] = "\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h";
+constexpr char new_frame[] = "\x1b[2J\x1b[3J";
+
+int show_menu_on(bool another_thread) {
+  if (!another_thread) return show_menu();
+  int status = 0;
+  std::thread([&] { status = show_menu(); }).join();
+  return status;
+}
+
+class StopContinueStorm : public testing::TestWithParam<Showing> {};
+
+// A burst of stops and continues, as fast as they can be sent, then one stop and one continue
+// on their own: whatever the burst left, the stop leaves the process stopped in line mode and
+// the continue brings it back running, in the page's mode, with a whole frame drawn. The
+// burst's timing differs from trial to trial, so the trials are many. With the page on another
+// thread, the main thread first takes a continue of its own: from then on it leaves stops and
+// continues to the page's thread, which takes the burst in the kernel's order.
+TEST_P(StopContinueStorm, TheLastSignalDecides) {
+  constexpr int trials = 40;
+  constexpr int pairs = 200;
+  const bool threaded = GetParam().on_another_thread;
+  for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    PtyChild child = PtyChild::fork(40, 12, [threaded] { return show_menu_on(threaded); });
+    ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+    if (threaded) {
+      child.signal_main_thread(SIGCONT);
+      ASSERT_TRUE(child.wait_settled());
+    }
+    child.signal_pairs(SIGTSTP, SIGCONT, pairs);
+
+    child.signal(SIGTSTP);
+    ASSERT_TRUE(child.wait_stopped());
+    EXPECT_TRUE(child.in_line_mode());
+    EXPECT_TRUE(child.wait_for_last(line_mode));
+
+    child.signal(SIGCONT);
+    EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
+    EXPECT_TRUE(child.wait_reading());
+    EXPECT_FALSE(child.stopped());
+    EXPECT_FALSE(child.in_line_mode());
+    child.write("\x1b[B");
+    child.write("\n");
+    EXPECT_EQ(child.wait(), 11);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StopContinueStorm,
+                         testing::Values(Showing{"OnTheMainThread", false},
+                                         Showing{"OnAnotherThread", true}),
+                         [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
+
+// Whether this thread blocks SIGTSTP or SIGCONT, or a real-time signal is not at its default.
+bool stops_kept_away() {
+  sigset_t mask;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+  bool changed = sigismember(&mask, SIGTSTP) == 1 || sigismember(&mask, SIGCONT) == 1;
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
+    struct sigaction now {};
+    sigaction(number, nullptr, &now);
+    changed = changed || now.sa_handler != SIG_DFL;
+  }
+  return changed;
+}
+
+// The main thread, once it has taken a continue while a page shows on another thread, leaves
+// stops and continues to the page's thread; once the page has gone it takes them again, and
+// the real-time signal that told it so is back at its default.
+TEST(Signals, AThreadThatLeftStopsToThePageTakesThemAgainAfterIt) {
+  PtyChild child = PtyChild::fork(40, 12, [] {
+    show_menu_on(true);
+    return stops_kept_away() ? 1 : 0;
+  });
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  EXPECT_FALSE(child.main_thread_blocks(SIGTSTP) || child.main_thread_blocks(SIGCONT));
+  child.signal_main_thread(SIGCONT);
+  ASSERT_TRUE(child.wait_settled());
+  EXPECT_TRUE(child.main_thread_blocks(SIGTSTP) && child.main_thread_blocks(SIGCONT));
+  child.write("\x1b");
+  EXPECT_EQ(child.wait(), 0);
+}
+
 void own_handler(int) { _exit(42); }
 
 TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
@@ -106,11 +252,11 @@ TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
   EXPECT_EQ(child.since_last_page().find(line_mode), std::string::npos);
 }
 
-// Who holds each of SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP and SIGCONT: d the default, i
-// ignored, o the program's own handler, L the library.
+// Who holds each of SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP and SIGCONT: d the
+// default, i ignored, o the program's own handler, L the library.
 std::string dispositions() {
   std::string held;
-  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT}) {
+  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT}) {
     struct sigaction now {};
     sigaction(number, nullptr, &now);
     held += now.sa_handler == SIG_DFL   ? 'd'
@@ -146,6 +292,7 @@ struct Noting : vexilo::Interface {
 TEST(Signals, DispositionsComeBackExactlyAfterNestedAndSuccessivePages) {
   support::Child child = support::Child::fork([] {
     signal(SIGINT, SIG_IGN);
+    signal(SIGPIPE, SIG_IGN);  // as Python leaves it
     struct sigaction quit {};
     quit.sa_handler = own_handler;
     sigemptyset(&quit.sa_mask);
@@ -165,7 +312,7 @@ TEST(Signals, DispositionsComeBackExactlyAfterNestedAndSuccessivePages) {
     struct sigaction after {};
     sigaction(SIGQUIT, nullptr, &after);
     const bool same_quit = after.sa_flags == quit.sa_flags && sigismember(&after.sa_mask, SIGUSR1);
-    if (notes == "ddiodd LLioLL LLioLL LLioLL ddiodd LLioLL ddiodd" && same_quit) return 0;
+    if (notes == "ddioidd LLioiLL LLioiLL LLioiLL ddioidd LLioiLL ddioidd" && same_quit) return 0;
     std::fprintf(stderr, "dispositions: %s, SIGQUIT kept: %d\n", notes.c_str(), same_quit);
     return 1;
   });

@@ -13,6 +13,7 @@ drains what it drew. At that point the child can draw nothing more until the nex
 
 from __future__ import annotations
 
+import ctypes
 import fcntl
 import os
 import select
@@ -26,6 +27,8 @@ import time
 from dataclasses import dataclass, field
 
 import pyte
+
+import process_state
 
 MODULE_DIR = os.environ.get("VEXILO_MODULE_DIR", "")
 DEADLINE = 30.0  # seconds any single wait may take; only a failing test waits this long
@@ -159,14 +162,28 @@ _READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 
 
 def _blocked_in_stdin_read(pid: int) -> bool:
-    """True when the process sleeps inside read(0, ...)."""
-    try:
-        with open(f"/proc/{pid}/syscall") as f:
-            fields = f.read().split()
-    except OSError:
-        return False
+    """True when a thread of the process sleeps inside read(0, ...): the page's own, which
+    need not be the main thread."""
+    return any(_task_in_stdin_read(pid, task) for task in process_state.tasks(pid))
+
+
+def _task_in_stdin_read(pid: int, task: str) -> bool:
+    fields = process_state.syscall(pid, task)
     # The first field is the call's number, the second its first argument: the descriptor.
     return len(fields) >= 2 and fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
+
+
+def stopped(pid: int) -> bool:
+    """Whether the process is stopped now."""
+    return process_state.state(pid) == "T"
+
+
+def settled(pid: int) -> bool:
+    """Every thread of the process asleep with no signal pending, the page's in its read of
+    standard input (a handler that waits inside the page's thread would hide that read)."""
+    tasks = process_state.tasks(pid)
+    return all(process_state.state(pid, t) == "S" and process_state.nothing_pending(pid, t)
+               for t in tasks) and any(_task_in_stdin_read(pid, t) for t in tasks)
 
 
 def _bytes_read(pid: int) -> int:
@@ -278,6 +295,28 @@ class PageSession:
         reaches this side a moment later, even after the child has stopped or ended."""
         self._until(lambda: self.transcript.find(data, start) >= 0,
                     f"the page did not write {data!r}")
+
+    def wait_stopped(self) -> None:
+        """Until the child is stopped."""
+        self._until(lambda: stopped(self.proc.pid), "the page did not stop")
+
+    def wait_settled(self) -> None:
+        """Until every signal sent so far has been taken and the page waits for input again."""
+        self._until(lambda: settled(self.proc.pid), "the page did not take its signals")
+
+    def signal_main_thread(self, number: int) -> None:
+        """Sends `number` to the child's main thread alone."""
+        if ctypes.CDLL(None, use_errno=True).tgkill(self.proc.pid, self.proc.pid, number) != 0:
+            raise OSError(ctypes.get_errno(), "tgkill")
+
+    def signal_pairs(self, first: int, second: int, pairs: int) -> None:
+        """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the
+        child draws meanwhile so that its writes never stall on a full terminal."""
+        for i in range(pairs):
+            os.kill(self.proc.pid, first)
+            os.kill(self.proc.pid, second)
+            if i % 16 == 15:
+                self._drain()
 
     def wait_frames(self, n: int) -> None:
         """Until the page has drawn n frames."""

@@ -3,11 +3,10 @@ process leaves the terminal in line mode, a continued page draws itself again, a
 of the program's own, Python's SIGINT among them, keep working as before."""
 
 import signal
-import time
 
 import pytest
 
-from pty_screen import DEADLINE, DOWN, ENTER, ESC, FULLSCREEN, PageSession
+from pty_screen import CLEAR, DOWN, ENTER, ESC, FULLSCREEN, PageSession, stopped
 
 
 def menu(before=""):
@@ -22,14 +21,17 @@ except KeyboardInterrupt:
 """
 
 
-def wait_stopped(pid):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        with open(f"/proc/{pid}/stat") as f:
-            if f.read().rsplit(")", 1)[1].split()[0] == "T":
-                return
-        time.sleep(0.002)
-    raise AssertionError("the child did not stop")
+# The same menu shown from a second thread while the main thread waits for it: signals sent
+# to the process land on the main thread.
+MENU_ON_ANOTHER_THREAD = """
+import threading
+page = Menu("Fruit", strings(["apple", "pear"]), 1)
+shown = []
+showing = threading.Thread(target=lambda: shown.append(page.show()))
+showing.start()
+showing.join()
+report(shown[0])
+"""
 
 
 @pytest.mark.parametrize("number", [signal.SIGTERM, signal.SIGHUP], ids=["term", "hang-up"])
@@ -45,18 +47,48 @@ def test_stop_then_continue():
     with PageSession(menu(), own_session=False) as s:
         s.wait_idle()
         s.proc.send_signal(signal.SIGTSTP)
-        wait_stopped(s.proc.pid)
+        s.wait_stopped()
         s.assert_restored()
         frames, start = s.frames(), len(s.transcript)
         s.proc.send_signal(signal.SIGCONT)
         s.wait_output(b"select", start)
         s.wait_idle()
         assert s.frames() == frames + 1  # the whole page, before any key
-        assert bytes(s.transcript[start:]).startswith(FULLSCREEN + b"\x1b[2J\x1b[3J")
+        assert bytes(s.transcript[start:]).startswith(FULLSCREEN + CLEAR + b"\x1b[3J")
         assert not s.in_line_mode()
         assert s.row(4).startswith(" > apple")
         s.send(DOWN, ENTER)
         assert s.result() == 1
+
+
+@pytest.mark.parametrize("body", [menu(), MENU_ON_ANOTHER_THREAD],
+                         ids=["main thread", "another thread"])
+def test_the_last_of_a_storm_of_stops_and_continues_decides(body):
+    # A burst of stops and continues as fast as they can be sent, then one stop and one
+    # continue on their own: the stop leaves the process stopped in line mode, the continue
+    # brings it back running, in the page's mode, with a whole frame. The burst's timing
+    # differs from trial to trial, so the trials are many. With the page on a second thread, the
+    # main thread first takes a continue of its own: from then on it leaves stops and continues
+    # to the page's thread, which takes the burst in the kernel's order.
+    for _ in range(20):
+        with PageSession(body, own_session=False) as s:
+            s.wait_idle()
+            if body is MENU_ON_ANOTHER_THREAD:
+                s.signal_main_thread(signal.SIGCONT)
+                s.wait_settled()
+            s.signal_pairs(signal.SIGTSTP, signal.SIGCONT, 200)
+            s.proc.send_signal(signal.SIGTSTP)
+            s.wait_stopped()
+            s.assert_restored()
+            start = len(s.transcript)
+            s.proc.send_signal(signal.SIGCONT)
+            s.wait_output(b"select", start)
+            s.wait_idle()
+            after = bytes(s.transcript[start:])
+            assert after.startswith(FULLSCREEN) and CLEAR in after[after.rfind(FULLSCREEN):]
+            assert not stopped(s.proc.pid) and not s.in_line_mode()
+            s.send(DOWN, ENTER)
+            assert s.result() == 1
 
 
 def test_a_handler_of_the_programs_own_is_left_alone():

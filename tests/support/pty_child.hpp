@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/child.hpp"
 #include "support/escapes.hpp"
@@ -68,6 +69,7 @@ class PtyChild {
     std::swap(slave, other.slave);
     std::swap(output_, other.output_);
     std::swap(mark, other.mark);
+    std::swap(reading, other.reading);
     return *this;
   }
   ~PtyChild() {
@@ -84,6 +86,8 @@ class PtyChild {
       std::abort();
   }
   void signal(int number) const { kill(pid, number); }
+  // To the child's main thread alone.
+  void signal_main_thread(int number) const { syscall(SYS_tgkill, pid, pid, number); }
 
   // Until `text` has come after everything an earlier wait_for() matched; false at the
   // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
@@ -101,7 +105,16 @@ class PtyChild {
   // Until a thread of the child sleeps in a read of standard input: the page waits for a key,
   // its frame drawn. Seen in Linux's /proc; false at the deadline.
   bool wait_reading() {
-    return until([&] { return reading_input(); });
+    return until([&] { return sleeps_in(SYS_read, "0x0"); });
+  }
+
+  // From now on the test reads nothing more of what the child draws: once the terminal's
+  // buffer is full, the child's writes wait, as on a terminal held by flow control.
+  void stop_reading() { reading = false; }
+
+  // Until a thread of the child sleeps in a write to standard output; false at the deadline.
+  bool wait_writing() {
+    return until([&] { return sleeps_in(SYS_write, "0x1"); });
   }
 
   // Until the child has stopped; false at the deadline, or at once when it ended instead
@@ -123,8 +136,47 @@ class PtyChild {
   int wait() {
     int status = 0;
     if (pid > 0 && until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) reaped(status);
-    drain();
+    if (reading) drain();
     return exit_status;
+  }
+
+  // Sends `first` then `second` to the child, `pairs` times, as fast as it can, reading what
+  // the child draws meanwhile so that its writes never stall on a full terminal.
+  void signal_pairs(int first, int second, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+      kill(pid, first);
+      kill(pid, second);
+      if (i % 16 == 15) drain();
+    }
+  }
+
+  // Until every signal sent so far has been taken and the page waits for input again. False
+  // at the deadline.
+  bool wait_settled() {
+    return until([&] { return settled(); });
+  }
+
+  // Whether the child's main thread blocks signal `number` now, as Linux's /proc sees it.
+  bool main_thread_blocks(int number) const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (!line.starts_with("SigBlk:")) continue;
+      const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+      return ((mask >> (number - 1)) & 1) != 0;
+    }
+    return false;
+  }
+
+  // Whether the child is stopped now, as Linux's /proc sees it.
+  bool stopped() const { return proc_state("") == 'T'; }
+
+  // Until everything the child has drawn so far ends in `text`; what came before it is then
+  // passed, for wait_for(). False at the deadline.
+  bool wait_for_last(std::string_view text) {
+    const bool found = until([&] { return output_.ends_with(text); });
+    if (found) mark = output_.size();
+    return found;
   }
 
   const std::string& output() const { return output_; }
@@ -154,27 +206,74 @@ class PtyChild {
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       pollfd p{master, POLLIN, 0};
-      if (poll(&p, 1, 1) > 0) drain();
+      if (!reading) {
+        usleep(1000);
+      } else if (poll(&p, 1, 1) > 0) {
+        drain();
+      }
     }
     return true;
   }
 
-  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
-  // call's first argument, here the descriptor.
-  bool reading_input() const {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (dir == nullptr) return false;
-    bool reading = false;
+  std::vector<std::string> tasks() const {
+    std::vector<std::string> names;
+    DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    if (dir == nullptr) return names;
     while (const dirent* task = readdir(dir)) {
-      if (task->d_name[0] == '.') continue;
-      std::ifstream call(tasks + "/" + task->d_name + "/syscall");
-      std::string number, descriptor;
-      call >> number >> descriptor;
-      reading = reading || (number == std::to_string(SYS_read) && descriptor == "0x0");
+      if (task->d_name[0] != '.') names.emplace_back(task->d_name);
     }
     closedir(dir);
-    return reading;
+    return names;
+  }
+
+  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
+  // call's first argument (a descriptor, for read and write).
+  bool task_sleeps_in(const std::string& task, long call, const char* first_argument) const {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/syscall");
+    std::string number, argument;
+    file >> number >> argument;
+    return number == std::to_string(call) && argument == first_argument;
+  }
+
+  bool sleeps_in(long call, const char* first_argument) const {
+    for (const std::string& task : tasks()) {
+      if (task_sleeps_in(task, call, first_argument)) return true;
+    }
+    return false;
+  }
+
+  // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
+  // then "/task/TID"): the field after the command name in parentheses.
+  char proc_state(const std::string& task) const {
+    std::ifstream stat("/proc/" + std::to_string(pid) + task + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t end = line.rfind(')');
+    return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
+  }
+
+  // Every thread asleep with no signal pending, the page's in its read of standard input (a
+  // handler that waits inside the page's thread would hide that read).
+  bool settled() const {
+    bool waits_for_input = false;
+    for (const std::string& task : tasks()) {
+      const std::string path = "/proc/" + std::to_string(pid) + "/task/" + task;
+      if (proc_state("/task/" + task) != 'S' || !nothing_pending(path)) return false;
+      waits_for_input = waits_for_input || task_sleeps_in(task, SYS_read, "0x0");
+    }
+    return waits_for_input;
+  }
+
+  // A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd).
+  static bool nothing_pending(const std::string& task) {
+    std::ifstream status(task + "/status");
+    std::string line;
+    bool none = true;
+    while (std::getline(status, line)) {
+      if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:"))
+        none = none && line.find_first_not_of("0\t ", 7) == std::string::npos;
+    }
+    return none;
   }
 
   void drain() {
@@ -199,6 +298,7 @@ class PtyChild {
   int slave = -1;
   std::string output_;
   size_t mark = 0;
+  bool reading = true;  // what the child draws is read as it comes
 };
 
 }  // namespace support

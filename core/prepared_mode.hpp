@@ -1,0 +1,40 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/term_setup.hpp"
+
+namespace vexilo {
+
+// A terminal mode made ready for a signal handler while a page opens, and applied with
+// async-signal-safe calls only: standard input's attributes, then the cursor, screen and
+// mouse sequences. A terminal that does not take output (flow control, a stalled connection)
+// never holds the handler up: the attributes do not wait for output, and the sequences go out
+// only as far as the terminal takes them within `budget_ms`. An output with an error (a pipe
+// whose reader has gone) or hung up gets none.
+class PreparedMode {
+ public:
+  static constexpr int64_t budget_ms = 100;  // a slow terminal still takes them
+
+  void prepare(const TermSetup& mode);  // from standard input's attributes now
+  void apply() const;
+
+ private:
+  static constexpr size_t room = 64;  // the longest sequences a set-up writes, and to spare
+
+  bool has_attributes = false;  // standard input is a terminal
+  termios attributes{};
+  char bytes[room] = {};
+  size_t size = 0;
+};
+
+// O_NONBLOCK on the open file description of `fd`. Another process may share the
+// description, so the flag is set only for as long as a call needs it. Whether it was set
+// here, not already.
+bool set_nonblocking(int fd);
+void clear_nonblocking(int fd);
+
+}  // namespace vexilo
