@@ -1,11 +1,12 @@
 #include "core/job_control_threads.hpp"
 
 #include <pthread.h>
-#include <time.h>
 #include <ucontext.h>
 
 #include <atomic>
 #include <cstdint>
+
+#include "core/clock.hpp"
 
 namespace vexilo::job_control_threads {
 namespace {
@@ -26,17 +27,6 @@ constinit Slot slots[slot_count];
 constinit std::atomic<bool> ending{false};
 constinit std::atomic<int> told_by{0};  // the real-time signal; 0 for none
 constinit struct sigaction told_by_before {};
-
-int64_t now_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
-}
-
-void pause_briefly() {
-  const timespec pause{0, 100000};
-  nanosleep(&pause, nullptr);
-}
 
 sigset_t& mask_of(void* context) { return static_cast<ucontext_t*>(context)->uc_sigmask; }
 
@@ -65,7 +55,7 @@ int free_real_time_signal() {
 
 void until_left(int state, int64_t end) {
   for (const Slot& slot : slots) {
-    while (slot.state.load() == state && now_ms() < end) pause_briefly();
+    while (slot.state.load() == state && monotonic_ms() < end) pause_briefly();
   }
 }
 
@@ -112,7 +102,7 @@ void end() {
   ending.store(true);
   const int number = told_by.load();
   if (number == 0) return;
-  const int64_t end = now_ms() + 1000;
+  const int64_t end = monotonic_ms() + 1000;
   until_left(filling, end);
   for (Slot& slot : slots) {
     int expected = blocking;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,14 +9,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/clock.hpp"
+
 namespace vexilo {
 namespace {
-
-int64_t now_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
-}
 
 // One write of what fits at once.
 ssize_t write_without_waiting(const char* data, size_t size) {
@@ -37,7 +32,7 @@ bool must_wait(ssize_t n) {
 void write_until(const char* bytes, size_t size, int64_t end) {
   size_t done = 0;
   while (done < size) {
-    const int64_t left = std::max<int64_t>(end - now_ms(), 0);
+    const int64_t left = std::max<int64_t>(end - monotonic_ms(), 0);
     pollfd out{STDOUT_FILENO, POLLOUT, 0};
     if (poll(&out, 1, static_cast<int>(left)) <= 0) return;
     if ((out.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
@@ -67,7 +62,7 @@ void PreparedMode::prepare(const TermSetup& mode) {
 
 void PreparedMode::apply() const {
   if (has_attributes) tcsetattr(STDIN_FILENO, TCSANOW, &attributes);
-  write_until(bytes, size, now_ms() + budget_ms);
+  write_until(bytes, size, monotonic_ms() + budget_ms);
 }
 
 bool set_nonblocking(int fd) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/clock.hpp"
 #include "core/job_control_threads.hpp"
 #include "core/prepared_mode.hpp"
 
@@ -98,10 +99,8 @@ bool ours(int number) {
 bool on_page_thread(const Level& level) { return pthread_equal(pthread_self(), level.thread); }
 
 void apply(const PreparedMode& mode) {
-  while (restoring.test_and_set(std::memory_order_acquire)) {
-    const timespec pause{0, 100000};  // the holder is another thread, within its budget
-    nanosleep(&pause, nullptr);
-  }
+  // The holder is another thread, done within its budget.
+  while (restoring.test_and_set(std::memory_order_acquire)) pause_briefly();
   mode.apply();
   restoring.clear(std::memory_order_release);
 }

@@ -17,9 +17,8 @@ uint32_t inner(uint32_t outer, uint32_t first, uint32_t second) {
   return margins < outer ? static_cast<uint32_t>(outer - margins) : 0;
 }
 
-// h rows of w spaces, joined as a block.
-void write_blank(Renderer::Writer& out, uint32_t w, uint32_t h) {
-  const std::string next = row_separator(w);
+// h rows of w spaces, joined as a block by `next`.
+void write_blank(Renderer::Writer& out, uint32_t w, uint32_t h, const std::string& next) {
   for (uint32_t i = 0; i < h; ++i) {
     if (i != 0) out.layout(next);
     out.spaces(w);
@@ -51,13 +50,14 @@ std::string PaddedText::render() {
   const uint32_t top = std::min(padding.top, h - 1);
   const uint32_t inner_w = inner(w, padding.left, padding.right);
   const uint32_t inner_h = inner(h, padding.top, padding.bottom);
-  std::string out = render_buffer(
-      block_bytes(h, uint64_t{w} + row_separator(w).size(), plain_block_bytes(inner_w, inner_h)));
+  const std::string next = row_separator(w);
+  std::string out =
+      render_buffer(block_bytes(h, uint64_t{w} + next.size(), plain_block_bytes(inner_w, inner_h)));
   // One styled writer takes the blank block, the moves and the inner block with its own prefix,
   // so the bytes are those of styling them joined, without a copy of either. The inner block's
   // closing reset is left out: styling the whole would remove it again.
   Renderer::Writer styled(out, renderer, style_);
-  write_blank(styled, w, h);
+  write_blank(styled, w, h, next);
   styled.layout(curs_left(saturated<int32_t>(w - left)) + curs_up(saturated<int32_t>(h - 1 - top)));
   if (inner_w != 0 && inner_h != 0) {
     styled.text(prefix_of(style_));
