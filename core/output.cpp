@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/signal_guard.hpp"
+
 namespace vexilo {
 namespace {
 
@@ -26,6 +28,7 @@ bool would_block(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
 void write_stdout(std::string_view bytes) {
   std::fflush(stdout);
+  if (SignalGuard::write_shown(bytes)) return;
   while (!bytes.empty()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n > 0) {

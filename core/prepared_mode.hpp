@@ -5,22 +5,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/page_output.hpp"
 #include "core/term_setup.hpp"
 
 namespace vexilo {
 
 // A terminal mode made ready for a signal handler while a page opens, and applied with
 // async-signal-safe calls only: standard input's attributes, then the cursor, screen and
-// mouse sequences. A terminal that does not take output (flow control, a stalled connection)
-// never holds the handler up: the attributes do not wait for output, and the sequences go out
-// only as far as the terminal takes them within `budget_ms`. An output with an error (a pipe
-// whose reader has gone) or hung up gets none.
+// mouse sequences. A terminal that does not take output never holds the handler up: the
+// attributes do not wait for output, and the sequences go out only as far as the terminal
+// takes them within `budget_ms` (page_output.hpp).
 class PreparedMode {
  public:
   static constexpr int64_t budget_ms = 100;  // a slow terminal still takes them
 
   void prepare(const TermSetup& mode);  // from standard input's attributes now
-  void apply() const;
+  void apply(const PageOutput& out) const;
 
  private:
   static constexpr size_t room = 64;  // the longest sequences a set-up writes, and to spare
@@ -30,11 +30,5 @@ class PreparedMode {
   char bytes[room] = {};
   size_t size = 0;
 };
-
-// O_NONBLOCK on the open file description of `fd`. Another process may share the
-// description, so the flag is set only for as long as a call needs it. Whether it was set
-// here, not already.
-bool set_nonblocking(int fd);
-void clear_nonblocking(int fd);
 
 }  // namespace vexilo

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,13 +13,13 @@
 #include <iterator>
 
 #include "core/clock.hpp"
-#include "core/job_control_threads.hpp"
+#include "core/page_output.hpp"
 #include "core/prepared_mode.hpp"
 
 namespace vexilo {
 namespace {
 
-constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT};
+constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP};
 constexpr size_t handled_count = std::size(handled);
 
 // What the handlers need of one open page. A handler may only read memory and make
@@ -26,10 +27,8 @@ constexpr size_t handled_count = std::size(handled);
 struct Level {
   PreparedMode line;
   PreparedMode page;
-  // The page resets the terminal: a continue keeps line mode.
-  std::atomic<bool> closing{false};
-  pthread_t thread{};      // the page's: its wait for input is the one a stop interrupts
-  sigset_t thread_mask{};  // what that thread blocks, left as it is
+  bool closing = false;  // the page resets the terminal: a continue keeps line mode
+  pthread_t thread{};    // the page's: its wait for input is the one a continue ends
   bool installed[handled_count] = {};
   struct sigaction previous[handled_count] = {};
 };
@@ -38,19 +37,16 @@ struct Level {
 // under the handlers of the pages around it, and the deepest level known stands for it.
 constexpr int max_depth = 16;
 
+// Written only by the holder of `busy` (see Hold), read by handlers only while they hold it,
+// and by the page's thread, which is the one that writes them.
 constinit Level levels[max_depth];
-constinit std::atomic<int> depth{0};
+constinit int depth = 0;
+constinit PageOutput output;
+constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
+
+constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
-// Held while a handler applies a mode, so that two threads never interleave their sequences.
-constinit std::atomic_flag restoring{};
-// The page thread's wait for input, from just before it checks continued_flag to just after
-// the call returns; and what a continue did to take it back.
-constinit std::atomic<bool> waiting{false};
-constinit std::atomic<bool> made_nonblocking{false};
-// A byte in this pipe ends a poll() wait as a continue.
-constinit int wake[2] = {-1, -1};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
-              "the handlers read these");
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers set it");
 
 void on_signal(int number, siginfo_t* info, void* context);
 
@@ -61,20 +57,20 @@ sigset_t just(int number) {
   return set;
 }
 
-sigset_t handled_mask() {
-  sigset_t set;
-  sigemptyset(&set);
+// What a handler blocks on its thread while it runs: the other handled signals, so that on one
+// thread handlers never interleave, and SIGCONT, so that one sent meanwhile waits pending
+// there rather than being discarded at once.
+sigset_t handler_mask() {
+  sigset_t set = just(SIGCONT);
   for (const int number : handled) sigaddset(&set, number);
   return set;
 }
 
-// A handler runs with every handled signal blocked on its thread, so that on one thread the
-// handlers never interleave; the kernel keeps the ones that come meanwhile pending.
 struct sigaction our_action() {
   struct sigaction action {};
   action.sa_sigaction = on_signal;
-  action.sa_mask = handled_mask();
-  action.sa_flags = SA_SIGINFO;  // no SA_RESTART: the page's wait returns, and its loop redraws
+  action.sa_mask = handler_mask();
+  action.sa_flags = SA_SIGINFO | SA_RESTART;  // the program's own calls go on undisturbed
   return action;
 }
 
@@ -85,10 +81,38 @@ struct sigaction default_action() {
   return action;
 }
 
-const Level* top() {
-  const int d = depth.load();
-  return d == 0 ? nullptr : &levels[std::min(d, max_depth) - 1];
-}
+// One holder at a time of the terminal and of the levels: a handler on any thread, or the
+// page's thread as it opens, closes or ends a page (with the handled signals blocked, so that
+// no handler of its own waits for it). A holder that never lets go (a copy of the process made
+// by fork() while another thread held it) is waited for about a second, then passed over.
+class Hold {
+ public:
+  Hold() {
+    for (int waits = 0; busy.test_and_set(std::memory_order_acquire) && waits < 10000; ++waits) {
+      pause_briefly();
+    }
+  }
+  ~Hold() { busy.clear(std::memory_order_release); }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+
+// The handled signals blocked on this thread for the life of the object.
+class BlockedHere {
+ public:
+  BlockedHere() {
+    const sigset_t set = handler_mask();
+    pthread_sigmask(SIG_BLOCK, &set, &before);
+  }
+  ~BlockedHere() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+  BlockedHere(const BlockedHere&) = delete;
+  BlockedHere& operator=(const BlockedHere&) = delete;
+
+ private:
+  sigset_t before{};
+};
+
+const Level* top() { return depth == 0 ? nullptr : &levels[std::min(depth, max_depth) - 1]; }
 
 bool ours(int number) {
   struct sigaction now {};
@@ -96,13 +120,10 @@ bool ours(int number) {
          now.sa_sigaction == on_signal;
 }
 
-bool on_page_thread(const Level& level) { return pthread_equal(pthread_self(), level.thread); }
-
-void apply(const PreparedMode& mode) {
-  // The holder is another thread, done within its budget.
-  while (restoring.test_and_set(std::memory_order_acquire)) pause_briefly();
-  mode.apply();
-  restoring.clear(std::memory_order_release);
+bool is_pending(int number) {
+  sigset_t pending;
+  sigemptyset(&pending);
+  return sigpending(&pending) == 0 && sigismember(&pending, number) == 1;
 }
 
 // The signal's default action, taken now: raised again with the default disposition and
@@ -115,68 +136,65 @@ void take_default(int number) {
   raise(number);
 }
 
-bool is_pending(int number) {
-  sigset_t pending;
-  sigemptyset(&pending);
-  return sigpending(&pending) == 0 && sigismember(&pending, number) == 1;
+// Ends the process by `number`, the terminal in line mode first. The hold is kept until the
+// process has ended: no other handler writes after the line mode.
+void end_by(int number) {
+  const Hold hold;
+  if (const Level* level = top()) level->line.apply(output);
+  take_default(number);
 }
 
-// Stops the process, unless a continue has come since the stop being handled: it waits
-// pending, as every handled signal does while a handler runs, and the kernel has already
-// dropped any stop sent before it. The stop raised here waits pending too, so that a continue
-// from then on drops it; only then does the disposition become the default, so that until the
-// stop is raised, a stop that lands on another thread is sent on here rather than taken there.
-void stop_unless_continued() {
-  if (is_pending(SIGCONT)) return;
-  raise(SIGTSTP);
+// Whether a continue was sent after the kernel handed this stop to the handler: SIGCONT is
+// blocked while the handler runs, so it waits pending. Not where the thread blocked SIGCONT
+// already: one pending then may be older than the stop.
+bool continued_meanwhile(void* context) {
+  if (context == nullptr) return false;
+  const sigset_t& before = static_cast<const ucontext_t*>(context)->uc_sigmask;
+  return sigismember(&before, SIGCONT) == 0 && is_pending(SIGCONT);
+}
+
+// Stops the process if the stop raised for it is still pending: with the default disposition,
+// unblocking it takes the default action, and the call returns once the process is continued.
+// The disposition before (ours, or the default once the page has gone) comes back after.
+void stop_here() {
   const struct sigaction stop_action = default_action();
-  struct sigaction handler {};
-  sigaction(SIGTSTP, &stop_action, &handler);
+  struct sigaction before {};
+  sigaction(SIGTSTP, &stop_action, &before);
   const sigset_t stop = just(SIGTSTP);
-  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);  // returns once the process is continued
+  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-  sigaction(SIGTSTP, &handler, nullptr);
+  sigaction(SIGTSTP, &before, nullptr);
 }
 
 // The process may have been stopped: the page's mode comes back, and the page draws its whole
-// frame again. A page thread that was about to wait for input when the signal came would wait
-// with the frame not drawn, so its wait is made to return at once: a read finds standard input
-// non-blocking, a poll finds a byte in the wake pipe.
+// frame again, its wait for input woken wherever this handler runs.
 void resume(const Level& level) {
-  apply(level.closing.load() ? level.line : level.page);
+  (level.closing ? level.line : level.page).apply(output);
   continued_flag.store(true);
-  if (!on_page_thread(level) || !waiting.load()) return;
-  if (set_nonblocking(STDIN_FILENO)) made_nonblocking.store(true);
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
 }
 
-// Stops and continues act on the page's thread, one at a time, in the order the kernel keeps
-// them: a stop interrupts the page's wait, which returns once continued. One that lands on
-// another thread is sent on, and that thread takes no more of them, unless the page's thread
-// blocks them. The continue that ends a stop waits pending until the stop's handler returns,
-// then resumes the page: the stop's handler leaves the resuming to it.
-void job_control(int number, const Level& level, void* context) {
-  if (!on_page_thread(level) && sigismember(&level.thread_mask, number) == 0) {
-    job_control_threads::keep_from_this_thread(context);
-    pthread_kill(level.thread, number);
-    return;
-  }
-  if (number == SIGTSTP) {
-    apply(level.line);
-    stop_unless_continued();
-    if (is_pending(SIGCONT)) return;
-  }
-  resume(level);
+// A stop. It goes back to the kernel at once, raised again and pending on this thread, so
+// that a continue sent from then on drops it, as the kernel drops every stop still pending
+// at a continue; the process stops only if it is still pending once this handler holds the
+// terminal. Otherwise the terminal has stayed as the page keeps it, and nothing is done.
+void stop(void* context) {
+  if (continued_meanwhile(context)) return;
+  raise(SIGTSTP);
+  const Hold hold;
+  if (!is_pending(SIGTSTP)) return;
+  const Level* level = top();
+  if (level != nullptr) level->line.apply(output);
+  stop_here();
+  if (level != nullptr) resume(*level);
 }
 
 void on_signal(int number, siginfo_t*, void* context) {
   const int saved_errno = errno;
-  const Level* level = top();
-  if (level != nullptr && (number == SIGTSTP || number == SIGCONT)) {
-    job_control(number, *level, context);
+  if (number == SIGTSTP) {
+    stop(context);
   } else {
-    if (level != nullptr) apply(level->line);
-    take_default(number);  // ends the process
+    end_by(number);
   }
   errno = saved_errno;
 }
@@ -184,9 +202,8 @@ void on_signal(int number, siginfo_t*, void* context) {
 void prepare(Level& level, const TermSetup& mode) {
   level.line.prepare(TermSetup());
   level.page.prepare(mode);
-  level.closing.store(false);
+  level.closing = false;
   level.thread = pthread_self();
-  pthread_sigmask(SIG_BLOCK, nullptr, &level.thread_mask);
   std::fill(std::begin(level.installed), std::end(level.installed), false);
 }
 
@@ -213,7 +230,7 @@ void open_wake_pipe() {
   for (const int fd : wake) {
     if (fd < 0) continue;
     fcntl(fd, F_SETFD, FD_CLOEXEC);
-    set_nonblocking(fd);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);  // a pipe of our own: no one shares it
   }
 }
 
@@ -224,82 +241,90 @@ void close_wake_pipe() {
   }
 }
 
-// Runs `call` on the page's thread unless a continue has come since the loop last asked: then
-// it returns at once, as a call interrupted by the signal would.
-template <class Call>
-auto unless_continued(const Call& call) -> decltype(call()) {
-  const Level* level = top();
-  if (level == nullptr || !on_page_thread(*level)) return call();
-  char drained[16];
-  while (wake[0] >= 0 && ::read(wake[0], drained, sizeof drained) > 0) {
-  }
-  waiting.store(true);
-  if (continued_flag.load()) {
-    waiting.store(false);
-    errno = EINTR;
-    return -1;
-  }
-  auto result = call();
-  int call_errno = errno;
-  waiting.store(false);
-  if (made_nonblocking.exchange(false)) {
-    clear_nonblocking(STDIN_FILENO);
-    if (result < 0 && (call_errno == EAGAIN || call_errno == EWOULDBLOCK)) call_errno = EINTR;
-  }
-  errno = call_errno;
-  return result;
-}
-
 }  // namespace
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
-  const int d = depth.load();
+  const BlockedHere blocked;
+  const Hold hold;
+  const int d = depth;
+  if (d < max_depth) prepare(levels[d], mode);  // may throw: nothing is open yet
   if (d == 0) {
     open_wake_pipe();
-    job_control_threads::begin(handled_mask());
+    output.open();
   }
-  if (d < max_depth) {
-    prepare(levels[d], mode);
-    depth.store(d + 1);  // the handlers see the level before any of them can run for it
-    install(levels[d]);
-  } else {
-    depth.store(d + 1);
-  }
+  depth = d + 1;
+  if (d < max_depth) install(levels[d]);
 }
 
 SignalGuard::~SignalGuard() {
-  const int d = depth.load();
+  const BlockedHere blocked;
+  const Hold hold;
+  const int d = depth;
   if (d <= max_depth) uninstall(levels[d - 1]);
-  depth.store(d - 1);
+  depth = d - 1;
   if (d == 1) {
     continued_flag.store(false);  // no page is left to draw again
     close_wake_pipe();
-    job_control_threads::end();
+    output.close();
   }
 }
 
 void SignalGuard::closing() const {
-  const int d = depth.load();
-  if (d <= max_depth) levels[d - 1].closing.store(true);
+  const BlockedHere blocked;
+  const Hold hold;
+  if (depth <= max_depth) levels[depth - 1].closing = true;
+}
+
+bool SignalGuard::showing_here() {
+  const Level* level = top();
+  return level != nullptr && pthread_equal(pthread_self(), level->thread) && wake[0] >= 0;
+}
+
+// Each piece goes out with the handled signals blocked here and the terminal held: a handler
+// on another thread waits for the piece, never longer, and one for this thread comes after it.
+bool SignalGuard::write_shown(std::string_view bytes) {
+  if (!showing_here()) return false;
+  while (!bytes.empty()) {
+    ssize_t n = 0;
+    int error = 0;
+    {
+      const BlockedHere blocked;
+      const Hold hold;
+      n = output.write_some(bytes.data(), bytes.size());
+      error = errno;
+    }
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<size_t>(n));
+      continue;
+    }
+    const bool full = error == EAGAIN || error == EWOULDBLOCK;
+    // A real error (a broken pipe, a hang-up) ends the write, unreported.
+    if (n == 0 || !(error == EINTR || (full && output.wait_writable()))) break;
+  }
+  return true;
 }
 
 bool SignalGuard::continued() { return continued_flag.exchange(false); }
 
-ssize_t SignalGuard::read_input(char* bytes, size_t size) {
-  return unless_continued([&] { return ::read(STDIN_FILENO, bytes, size); });
-}
-
+// The wake pipe is emptied before the flag is looked at: a continue that comes after that
+// look leaves its byte there, and the poll returns at once.
 int SignalGuard::poll_input(pollfd& input) {
-  return unless_continued([&] {
-    pollfd both[] = {input, {wake[0], POLLIN, 0}};
-    const int n = poll(both, 2, -1);
-    input.revents = both[0].revents;
-    if (n > 0 && both[1].revents != 0) {
-      errno = EINTR;
-      return -1;
-    }
-    return n;
-  });
+  if (!showing_here()) return poll(&input, 1, -1);
+  char drained[16];
+  while (::read(wake[0], drained, sizeof drained) > 0) {
+  }
+  if (continued_flag.load()) {
+    errno = EINTR;
+    return -1;
+  }
+  pollfd both[] = {input, {wake[0], POLLIN, 0}};
+  const int n = poll(both, 2, -1);
+  input.revents = both[0].revents;
+  if (n > 0 && both[1].revents != 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return n;
 }
 
 }  // namespace vexilo

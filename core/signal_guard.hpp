@@ -1,9 +1,8 @@
 #pragma once
 
 #include <poll.h>
-#include <sys/types.h>
 
-#include <cstddef>
+#include <string_view>
 
 #include "core/term_setup.hpp"
 
@@ -12,30 +11,39 @@ namespace vexilo {
 // While a page shows, a signal never leaves the terminal in the page's mode. SIGTERM, SIGHUP,
 // SIGINT, SIGQUIT and SIGPIPE put the terminal back into line mode (its attributes, then the
 // reset sequences), then end the process by the same signal, so its exit status still names
-// it. SIGTSTP does the same, then really stops the process; SIGCONT puts the page's mode back
-// and asks for a whole new frame. Only signals whose disposition is the default when the
-// guard is made are handled: a program's own handlers (Python's SIGINT among them, and the
-// SIGPIPE it ignores) are left alone, and the guard's end puts back exactly the dispositions
-// it replaced.
+// it. SIGTSTP does the same, then really stops the process, and once it is continued puts the
+// page's mode back and asks for a whole new frame. Only signals whose disposition is the
+// default when the guard is made are handled: a program's own handlers (Python's SIGINT among
+// them, and the SIGPIPE it ignores) are left alone, and the guard's end puts back exactly the
+// dispositions it replaced. SIGCONT itself is not handled, so a continue runs no code on any of
+// the program's threads.
+//
+// A handler runs on whichever thread the kernel gives the signal to, and touches nothing of
+// that thread but its own frame: the handlers restart interrupted calls (SA_RESTART), and
+// where the handler did not run on the page's thread, the page's wait for input is woken
+// through a pipe of its own. So at Ctrl-Z only the one thread that takes the stop is
+// interrupted (the main thread, unless it blocks SIGTSTP), and only a call there that is never
+// restarted after a handler (poll, select, nanosleep, ...) sees EINTR; at `fg` none is.
 //
 // A terminal that does not take output (flow control, a stalled connection) never holds a
 // signal up: the attributes do not wait for output, and the sequences are written only as far
-// as the terminal takes them within a tenth of a second. Output that has gone (a pipe whose
-// reader has ended) gets no sequences at all.
+// as the terminal takes them within a tenth of a second, through a description of the
+// library's own (page_output.hpp). Output that has gone (a pipe whose reader has ended)
+// gets no sequences at all.
 //
-// A handler runs with every handled signal blocked on its thread, and stops and continues are
-// taken on the page's thread, one at a time: the kernel keeps only the last of a stop and a
-// continue pending, so after a burst of them the process ends up as the last one asks. (As the
-// kernel drops a continue still pending when a stop is sent, one that comes in the very
-// microsecond the handler raises its stop is lost with it.) A stop or continue that lands on
-// another thread is sent on to the page's thread (unless that thread blocks it), and that
-// thread then blocks both until the page ends (job_control_threads.hpp), so that the page's
-// thread takes all the later ones; one sent in the same moments as the first one another
-// thread takes may reach the page's thread before it. The handlers restart nothing, so a
-// thread blocked in another system call may see it fail with EINTR at SIGTSTP or SIGCONT.
-// Guards nest: a page shown from another page's code keeps its outer page's handlers and gives
-// SIGCONT its own mode while it shows. One thread at a time makes and ends guards, as one page
-// at a time shows.
+// Stops and continues in quick succession end as the last one asks. The kernel drops a stop
+// still pending when a continue is sent, and the handler hands its stop back to the kernel at
+// once: its first act is to raise SIGTSTP again, pending on its own thread, and it stops the
+// process only if that one is still pending once it holds the terminal. Handlers take the
+// terminal one at a time, on any threads. What remains: a continue sent in the moment between
+// the kernel's handing a stop to a thread and that thread's raising it again (a microsecond or
+// two) cancels nothing, and the process stops after it. (On a thread that did not block
+// SIGCONT before the handler, one kept pending meanwhile is seen and honoured: with the page
+// on a program's only thread the moment shrinks to the raise itself.)
+//
+// Guards nest: a page shown from another page's code keeps its outer page's handlers and its
+// own mode is the one a continue puts back while it shows. One thread at a time makes and ends
+// guards, as one page at a time shows.
 class SignalGuard {
  public:
   explicit SignalGuard(const TermSetup& mode);  // made before `mode` is configured
@@ -47,17 +55,24 @@ class SignalGuard {
   // line mode.
   void closing() const;
 
+  // Writes `bytes` as a page on this thread writes its frames and modes: in pieces, between
+  // which a handler may take the terminal, so that a handler's mode never lands inside a
+  // piece and the page never writes while a handler holds the terminal (line mode while
+  // stopped, then the page's mode back before the rest of the frame). False, with nothing
+  // written, when no page shows on this thread.
+  static bool write_shown(std::string_view bytes);
+
   // Whether the process was continued after a stop since the last call: the screen may show
   // anything by now, so the page draws its whole frame again.
   static bool continued();
 
-  // The page's waits for input: one read of standard input, or one poll() of `input` without
-  // a time-out. Once the process has been continued and continued() not asked since, they
-  // return at once, as interrupted (-1, EINTR). A continue that lands as the wait begins makes
-  // it return at once too: the read finds standard input non-blocking for that one call, the
-  // poll finds a byte in a pipe the outermost guard holds. So the page never waits with its
-  // frame not drawn again.
-  static ssize_t read_input(char* bytes, size_t size);
+  // Whether a page shows on this thread: its wait for input is poll_input().
+  static bool showing_here();
+
+  // The page's wait for input: one poll() of `input` without a time-out, which a continue
+  // ends as interrupted (-1, EINTR), whichever thread took the stop; and once the process has
+  // been continued and continued() not asked since, it returns so at once. On other threads,
+  // or with no page showing, a plain poll().
   static int poll_input(pollfd& input);
 };
 

@@ -40,7 +40,7 @@ bool answers_without_waiting() {
 
 Outcome read_once(InputTokens& pending) {
   char bytes[read_size];
-  const ssize_t n = SignalGuard::read_input(bytes, sizeof bytes);
+  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
   if (n > 0) {
     pending.append(std::string_view(bytes, static_cast<size_t>(n)));
     return Outcome::bytes;
@@ -51,22 +51,29 @@ Outcome read_once(InputTokens& pending) {
   return Outcome::ended;  // end of file, or a read that failed for good (a hang-up among them)
 }
 
-// One read that waits, whatever the descriptor's settings: a descriptor that would not wait
-// is waited on in poll() and read again, so the caller never spins on empty answers. A
-// hang-up still lets the bytes before it be read; once nothing is left after one, it is the
-// end.
+// One read that waits, whatever the descriptor's settings. A page waits in poll() first and
+// reads only what is there: a signal handler restarts an interrupted read, while a poll is
+// never restarted, so a continue ends the wait and the page draws itself again. Elsewhere the
+// read itself waits. A descriptor that would not wait is waited on in poll() and read again,
+// so the caller never spins on empty answers. A hang-up still lets the bytes before it be
+// read; once nothing is left after one, it is the end.
 Outcome fill(InputTokens& pending) {
+  bool wait_first = SignalGuard::showing_here();
   bool hung_up = false;
   for (;;) {
-    const Outcome outcome = read_once(pending);
-    if (outcome != Outcome::nothing_yet) return outcome;
-    if (hung_up) return Outcome::ended;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (SignalGuard::poll_input(input) < 0) {
-      return errno == EINTR ? Outcome::interrupted : Outcome::ended;
+    if (wait_first) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (SignalGuard::poll_input(input) < 0) {
+        return errno == EINTR ? Outcome::interrupted : Outcome::ended;
+      }
+      if ((input.revents & POLLIN) == 0) return Outcome::ended;
+      hung_up = (input.revents & (POLLHUP | POLLERR)) != 0;
     }
-    if ((input.revents & POLLIN) == 0) return Outcome::ended;
-    hung_up = (input.revents & (POLLHUP | POLLERR)) != 0;
+    const Outcome outcome = read_once(pending);
+    if (outcome != Outcome::nothing_yet || hung_up) {
+      return outcome == Outcome::nothing_yet ? Outcome::ended : outcome;
+    }
+    wait_first = true;
   }
 }
 

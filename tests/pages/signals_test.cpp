@@ -170,9 +170,7 @@ class StopContinueStorm : public testing::TestWithParam<Showing> {};
 // A burst of stops and continues, as fast as they can be sent, then one stop and one continue
 // on their own: whatever the burst left, the stop leaves the process stopped in line mode and
 // the continue brings it back running, in the page's mode, with a whole frame drawn. The
-// burst's timing differs from trial to trial, so the trials are many. With the page on another
-// thread, the main thread first takes a continue of its own: from then on it leaves stops and
-// continues to the page's thread, which takes the burst in the kernel's order.
+// burst's timing differs from trial to trial, so the trials are many.
 TEST_P(StopContinueStorm, TheLastSignalDecides) {
   constexpr int trials = 40;
   constexpr int pairs = 200;
@@ -181,10 +179,6 @@ TEST_P(StopContinueStorm, TheLastSignalDecides) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     PtyChild child = PtyChild::fork(40, 12, [threaded] { return show_menu_on(threaded); });
     ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
-    if (threaded) {
-      child.signal_main_thread(SIGCONT);
-      ASSERT_TRUE(child.wait_settled());
-    }
     child.signal_pairs(SIGTSTP, SIGCONT, pairs);
 
     child.signal(SIGTSTP);
@@ -208,36 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, StopContinueStorm,
                                          Showing{"OnAnotherThread", true}),
                          [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
 
-// Whether this thread blocks SIGTSTP or SIGCONT, or a real-time signal is not at its default.
-bool stops_kept_away() {
-  sigset_t mask;
-  pthread_sigmask(SIG_BLOCK, nullptr, &mask);
-  bool changed = sigismember(&mask, SIGTSTP) == 1 || sigismember(&mask, SIGCONT) == 1;
-  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
-    struct sigaction now {};
-    sigaction(number, nullptr, &now);
-    changed = changed || now.sa_handler != SIG_DFL;
-  }
-  return changed;
-}
-
-// The main thread, once it has taken a continue while a page shows on another thread, leaves
-// stops and continues to the page's thread; once the page has gone it takes them again, and
-// the real-time signal that told it so is back at its default.
-TEST(Signals, AThreadThatLeftStopsToThePageTakesThemAgainAfterIt) {
-  PtyChild child = PtyChild::fork(40, 12, [] {
-    show_menu_on(true);
-    return stops_kept_away() ? 1 : 0;
-  });
-  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
-  EXPECT_FALSE(child.main_thread_blocks(SIGTSTP) || child.main_thread_blocks(SIGCONT));
-  child.signal_main_thread(SIGCONT);
-  ASSERT_TRUE(child.wait_settled());
-  EXPECT_TRUE(child.main_thread_blocks(SIGTSTP) && child.main_thread_blocks(SIGCONT));
-  child.write("\x1b");
-  EXPECT_EQ(child.wait(), 0);
-}
-
 void own_handler(int) { _exit(42); }
 
 TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
@@ -253,7 +217,7 @@ TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
 }
 
 // Who holds each of SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP and SIGCONT: d the
-// default, i ignored, o the program's own handler, L the library.
+// default, i ignored, o the program's own handler, L the library (which leaves SIGCONT alone).
 std::string dispositions() {
   std::string held;
   for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT}) {
@@ -312,7 +276,7 @@ TEST(Signals, DispositionsComeBackExactlyAfterNestedAndSuccessivePages) {
     struct sigaction after {};
     sigaction(SIGQUIT, nullptr, &after);
     const bool same_quit = after.sa_flags == quit.sa_flags && sigismember(&after.sa_mask, SIGUSR1);
-    if (notes == "ddioidd LLioiLL LLioiLL LLioiLL ddioidd LLioiLL ddioidd" && same_quit) return 0;
+    if (notes == "ddioidd LLioiLd LLioiLd LLioiLd ddioidd LLioiLd ddioidd" && same_quit) return 0;
     std::fprintf(stderr, "dispositions: %s, SIGQUIT kept: %d\n", notes.c_str(), same_quit);
     return 1;
   });

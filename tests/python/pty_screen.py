@@ -7,8 +7,8 @@ that what reaches the screen stays exactly what the page drew. Every wait has a 
 a stuck child is killed, so a runaway loop fails a test instead of hanging it.
 
 Synchronisation does not rely on sleeping: after a key is written the session waits until the
-child has consumed every input byte and sits blocked in read() on standard input again, then
-drains what it drew. At that point the child can draw nothing more until the next key.
+child has consumed every input byte and sits in its wait for input again (a page's poll of
+standard input, or a read of it), then drains what it drew. At that point the child can draw nothing more until the next key.
 """
 
 from __future__ import annotations
@@ -127,8 +127,9 @@ def _reported(results) -> list[bytes]:
     return results.read().splitlines()
 
 
-# The number of read(2) by machine: /proc/PID/syscall names the call a process sleeps in by
-# number, and the numbers differ between architectures.
+# The numbers of read(2) and of the poll calls by machine: /proc/PID/syscall names the call a
+# process sleeps in by number, and the numbers differ between architectures. A page waits for
+# input in a poll of two descriptors (standard input and its wake pipe); anything else reads.
 READ_SYSCALL = {
     "x86_64": 0,
     "aarch64": 63,
@@ -139,6 +140,17 @@ READ_SYSCALL = {
     "armv7l": 3,
     "ppc64le": 3,
     "s390x": 3,
+}
+POLL_SYSCALLS = {
+    "x86_64": (7, 271),
+    "aarch64": (73,),
+    "arm64": (73,),
+    "riscv64": (73,),
+    "i686": (168, 309),
+    "i386": (168, 309),
+    "armv7l": (168, 336),
+    "ppc64le": (167, 281),
+    "s390x": (168, 302),
 }
 
 
@@ -157,20 +169,26 @@ def _why_no_sync() -> str | None:
 
 # Screen-level tests skip with this reason instead of timing out on every wait.
 NO_SYNC = _why_no_sync()
-# The number a process blocked in read() shows; looked up once, as the waits poll it often.
+# The numbers a waiting process shows; looked up once, as the waits poll them often.
 _READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
+_POLL_NUMBERS = tuple(str(n) for n in POLL_SYSCALLS.get(os.uname().machine, ()))
 
 
 def _blocked_in_stdin_read(pid: int) -> bool:
-    """True when a thread of the process sleeps inside read(0, ...): the page's own, which
-    need not be the main thread."""
+    """True when a thread of the process waits for input: the page's own, which need not be the
+    main thread."""
     return any(_task_in_stdin_read(pid, task) for task in process_state.tasks(pid))
 
 
 def _task_in_stdin_read(pid: int, task: str) -> bool:
     fields = process_state.syscall(pid, task)
-    # The first field is the call's number, the second its first argument: the descriptor.
-    return len(fields) >= 2 and fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
+    # The first field is the call's number, then its arguments: for read the descriptor, for
+    # poll the array and the number of descriptors in it.
+    if len(fields) < 3:
+        return False
+    if fields[0] in _POLL_NUMBERS:
+        return int(fields[2], 16) == 2
+    return fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
 
 
 def stopped(pid: int) -> bool:
@@ -266,8 +284,7 @@ class PageSession:
         return len(self.transcript) - before
 
     def write(self, data: bytes) -> None:
-        """Writes bytes in one write, without waiting for the page to take them: for a page
-        that waits for input in poll() rather than in read(), which wait_idle cannot see."""
+        """Writes bytes in one write, without waiting for the page to take them."""
         os.write(self.master, data)
 
     def close_input(self) -> None:

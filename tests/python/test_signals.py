@@ -67,15 +67,10 @@ def test_the_last_of_a_storm_of_stops_and_continues_decides(body):
     # A burst of stops and continues as fast as they can be sent, then one stop and one
     # continue on their own: the stop leaves the process stopped in line mode, the continue
     # brings it back running, in the page's mode, with a whole frame. The burst's timing
-    # differs from trial to trial, so the trials are many. With the page on a second thread, the
-    # main thread first takes a continue of its own: from then on it leaves stops and continues
-    # to the page's thread, which takes the burst in the kernel's order.
+    # differs from trial to trial, so the trials are many.
     for _ in range(20):
         with PageSession(body, own_session=False) as s:
             s.wait_idle()
-            if body is MENU_ON_ANOTHER_THREAD:
-                s.signal_main_thread(signal.SIGCONT)
-                s.wait_settled()
             s.signal_pairs(signal.SIGTSTP, signal.SIGCONT, 200)
             s.proc.send_signal(signal.SIGTSTP)
             s.wait_stopped()

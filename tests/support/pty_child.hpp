@@ -102,19 +102,34 @@ class PtyChild {
     });
   }
 
-  // Until a thread of the child sleeps in a read of standard input: the page waits for a key,
-  // its frame drawn. Seen in Linux's /proc; false at the deadline.
+  // Until a thread of the child waits for a key, its frame drawn. Seen in Linux's /proc;
+  // false at the deadline.
   bool wait_reading() {
-    return until([&] { return sleeps_in(SYS_read, "0x0"); });
+    return until([&] {
+      for (const std::string& task : tasks()) {
+        if (waits_for_input(task)) return true;
+      }
+      return false;
+    });
   }
 
   // From now on the test reads nothing more of what the child draws: once the terminal's
   // buffer is full, the child's writes wait, as on a terminal held by flow control.
   void stop_reading() { reading = false; }
 
-  // Until a thread of the child sleeps in a write to standard output; false at the deadline.
+  // Until a thread of the child waits for the terminal to take its output: a page waits in a
+  // poll of one descriptor, anything else in a write to standard output. False at the
+  // deadline.
   bool wait_writing() {
-    return until([&] { return sleeps_in(SYS_write, "0x1"); });
+    return until([&] {
+      for (const std::string& task : tasks()) {
+        const std::vector<std::string> fields = syscall_of(task);
+        if (fields.size() < 3) continue;
+        if (a_poll(fields[0]) && fields[2] == "0x1") return true;
+        if (fields[0] == std::to_string(SYS_write) && fields[1] == "0x1") return true;
+      }
+      return false;
+    });
   }
 
   // Until the child has stopped; false at the deadline, or at once when it ended instead
@@ -226,20 +241,29 @@ class PtyChild {
     return names;
   }
 
-  // A thread's /proc syscall file starts with the number of the call it sleeps in and that
-  // call's first argument (a descriptor, for read and write).
-  bool task_sleeps_in(const std::string& task, long call, const char* first_argument) const {
+  // A thread's /proc syscall file starts with the number of the call it sleeps in, then that
+  // call's arguments: a descriptor first, for read and write.
+  std::vector<std::string> syscall_of(const std::string& task) const {
     std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/syscall");
-    std::string number, argument;
-    file >> number >> argument;
-    return number == std::to_string(call) && argument == first_argument;
+    std::vector<std::string> fields;
+    for (std::string field; fields.size() < 3 && file >> field;) fields.push_back(field);
+    return fields;
   }
 
-  bool sleeps_in(long call, const char* first_argument) const {
-    for (const std::string& task : tasks()) {
-      if (task_sleeps_in(task, call, first_argument)) return true;
-    }
-    return false;
+  static bool a_poll(const std::string& call) {
+#ifdef SYS_poll
+    if (call == std::to_string(SYS_poll)) return true;
+#endif
+    return call == std::to_string(SYS_ppoll);
+  }
+
+  // A page waits for input in a poll of two descriptors (standard input and its wake pipe);
+  // anything else in a read of standard input.
+  bool waits_for_input(const std::string& task) const {
+    const std::vector<std::string> fields = syscall_of(task);
+    if (fields.size() < 3) return false;
+    return (a_poll(fields[0]) && fields[2] == "0x2") ||
+           (fields[0] == std::to_string(SYS_read) && fields[1] == "0x0");
   }
 
   // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
@@ -252,16 +276,16 @@ class PtyChild {
     return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
   }
 
-  // Every thread asleep with no signal pending, the page's in its read of standard input (a
-  // handler that waits inside the page's thread would hide that read).
+  // Every thread asleep with no signal pending, the page's in its wait for input (a handler
+  // that waits inside the page's thread would hide that wait).
   bool settled() const {
-    bool waits_for_input = false;
+    bool waiting = false;
     for (const std::string& task : tasks()) {
       const std::string path = "/proc/" + std::to_string(pid) + "/task/" + task;
       if (proc_state("/task/" + task) != 'S' || !nothing_pending(path)) return false;
-      waits_for_input = waits_for_input || task_sleeps_in(task, SYS_read, "0x0");
+      waiting = waiting || waits_for_input(task);
     }
-    return waits_for_input;
+    return waiting;
   }
 
   // A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd).

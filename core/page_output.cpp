@@ -1,0 +1,86 @@
+#include "core/page_output.hpp"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "core/clock.hpp"
+
+namespace vexilo {
+namespace {
+
+// The same terminal as standard output, by a description of its own; -1 where there is none.
+int reopen_terminal() {
+  char name[PATH_MAX];
+  if (ttyname_r(STDOUT_FILENO, name, sizeof name) != 0) return -1;
+  const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  struct stat ours {}, theirs {};
+  if (fd >= 0 && fstat(fd, &ours) == 0 && fstat(STDOUT_FILENO, &theirs) == 0 &&
+      ours.st_rdev == theirs.st_rdev) {
+    return fd;
+  }
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
+bool gone(short revents) { return (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0; }
+
+bool may_try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
+
+}  // namespace
+
+void PageOutput::open() {
+  const int reopened = reopen_terminal();
+  own = reopened >= 0;
+  fd = own ? reopened : STDOUT_FILENO;
+}
+
+void PageOutput::close() {
+  if (own) ::close(fd);
+  fd = STDOUT_FILENO;
+  own = false;
+}
+
+ssize_t PageOutput::write_some(const char* bytes, size_t size) const {
+  if (!own) {
+    pollfd out{fd, POLLOUT, 0};
+    const int ready = poll(&out, 1, 0);
+    if (ready < 0) return -1;
+    if (ready == 0 || (out.revents & POLLOUT) == 0) {
+      errno = gone(out.revents) ? EPIPE : EAGAIN;
+      return -1;
+    }
+    size = std::min<size_t>(size, PIPE_BUF);
+  }
+  return ::write(fd, bytes, size);
+}
+
+bool PageOutput::wait_writable() const {
+  pollfd out{fd, POLLOUT, 0};
+  const int n = poll(&out, 1, -1);
+  if (n < 0) return errno == EINTR;
+  return (out.revents & POLLOUT) != 0;
+}
+
+void PageOutput::write_within(const char* bytes, size_t size, int64_t budget_ms) const {
+  const int64_t end = monotonic_ms() + budget_ms;
+  size_t done = 0;
+  while (done < size) {
+    const int64_t left = std::max<int64_t>(end - monotonic_ms(), 0);
+    pollfd out{fd, POLLOUT, 0};
+    if (poll(&out, 1, static_cast<int>(left)) <= 0 || gone(out.revents)) return;
+    const ssize_t n = write_some(bytes + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n == 0 || left == 0 || !may_try_again(errno)) {
+      return;
+    }
+  }
+}
+
+}  // namespace vexilo
