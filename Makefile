@@ -30,8 +30,9 @@ demo: configure
 # Release build of its own with the module, without the tests; BENCH_ARGS goes to the C++
 # program, e.g. make bench BENCH_ARGS=--benchmark_filter=Pager. The Python figures follow,
 # beside the C++ ones of the same run, which the C++ program leaves in build-bench/bench.json
-# (what a filter left out, the Python script measures itself). Both run as on a colour
-# terminal, so styled output is what they measure.
+# (the medians, when BENCH_ARGS asks for repetitions; what a filter left out, the Python script
+# measures itself and says so). Both run as on a colour terminal, so styled output is what
+# they measure.
 bench:
 	@args=$$($(TOOLCHAIN) --cmake-args) && [ -n "$$args" ] || exit 1; \
 	cmake --preset bench $(GENERATOR) $$args

@@ -1,14 +1,15 @@
 """From Python, the work that bench/text_bench.cpp measures from C++: the same 10 MB document
 wrapped into a bold Text block of every one of its rows, 80 columns wide, and the same Pager.
 Each figure is the median of RENDERS calls, with the fastest and slowest call and the page
-faults the process took per call, beside the C++ figure of the same run and their ratio.
+faults the process took per call, beside the C++ figure of the same run (the median of its
+repetitions, when it had any) and their ratio.
 
     text_bench.py [CPP_JSON [VEXILO_BENCH]]
 
 CPP_JSON is the JSON output of the C++ benchmarks of this run (make bench passes it); figures
-missing from it are measured by running VEXILO_BENCH for them alone. The rendered block is
-checked against what the C++ benchmark rendered (rows, bytes and CRC-32), so both sides are
-known to do the same work."""
+missing from it are measured by running VEXILO_BENCH for them alone, and the output says which.
+The rendered block is checked against what the C++ benchmark rendered (rows, bytes and CRC-32),
+so both sides are known to do the same work."""
 
 import json
 import resource
@@ -63,11 +64,20 @@ def floor_rows(text):
 
 
 def entries(report):
-    return {b["name"]: b for b in report.get("benchmarks", []) if b.get("run_type") == "iteration"}
+    """The figure of each benchmark by name: the median of its repetitions when the run had
+    any (with --benchmark_report_aggregates_only there is nothing else), else its one entry."""
+    found = {}
+    for b in report.get("benchmarks", []):
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "median":
+            found[b.get("run_name", b["name"].removesuffix("_median"))] = b
+        elif b.get("run_type") == "iteration":
+            found.setdefault(b["name"], b)
+    return found
 
 
 def cpp_figures(json_path, binary):
-    """The C++ entries by name, from this run's JSON, the missing ones measured now."""
+    """The C++ entries by key, from this run's JSON, the missing ones measured now; and the
+    keys of those measured now."""
     found = {}
     if json_path:
         with open(json_path) as f:
@@ -80,7 +90,8 @@ def cpp_figures(json_path, binary):
         out = subprocess.run([binary, f"--benchmark_filter={pattern}", "--benchmark_format=json"],
                              check=True, capture_output=True, text=True).stdout
         found.update(entries(json.loads(out)))
-    return {key: found[name] for key, name in CPP.items()}
+    measured = {key for key, name in CPP.items() if name in missing}
+    return {key: found[name] for key, name in CPP.items()}, measured
 
 
 def milliseconds(entry):
@@ -117,17 +128,24 @@ def check_same_work(rendered, rows, cpp_text):
     return raw
 
 
+def source(key, measured):
+    """The C++ benchmark's name, marked when this script measured that figure itself."""
+    name = CPP[key].split("/")[0]
+    return f"{name}*" if key in measured else name
+
+
 def report(label, times, taken, cpp_ms, cpp_name):
     median = statistics.median(times)
     print(f"  {label:<34} {median:7.2f} {min(times):7.2f} {max(times):7.2f} "
-          f"{taken[0]:7d} {statistics.median(taken[1:]):6.0f}   {cpp_ms:6.2f} {cpp_name:<26} "
+          f"{taken[0]:7d} {statistics.median(taken[1:]):6.0f}   {cpp_ms:6.2f} {cpp_name:<27} "
           f"{median / cpp_ms:5.2f}x")
     return median
 
 
 def main():
-    cpp = cpp_figures(sys.argv[1] if len(sys.argv) > 1 else None,
-                      sys.argv[2] if len(sys.argv) > 2 else None)
+    json_path = sys.argv[1] if len(sys.argv) > 1 else None
+    binary = sys.argv[2] if len(sys.argv) > 2 else None
+    cpp, measured = cpp_figures(json_path, binary)
     document = prose(SIZE)
     rows = floor_rows(document)
     style = rodaruva.Styles.bold
@@ -138,20 +156,26 @@ def main():
     print(f"Python, {SIZE / 1e6:.1f} MB of prose in {rows} rows of {COLUMNS} columns "
           f"({len(raw) / 1e6:.1f} MB out, the same bytes as C++), {RENDERS} calls each, in ms:")
     print(f"  {'':<34} {'median':>7} {'min':>7} {'max':>7} {'faults':>7} {'then':>6}   "
-          f"{'C++':>6} {'of the same run':<26} {'ratio':>6}")
+          f"{'C++':>6} {'of the same run':<27} {'ratio':>6}")
     fresh = report("Text(s, bold, 80, rows).render()",
                    *timed(lambda: rodaruva.Text(document, style, COLUMNS, rows).render()),
-                   milliseconds(cpp["fresh"]), "BM_TextFresh_WholeBlock80")
+                   milliseconds(cpp["fresh"]), source("fresh", measured))
     report("the same Text, render()", *timed(text.render), milliseconds(cpp["text"]),
-           "BM_TextRender_WholeBlock80")
+           source("text", measured))
     report("Pager 24 rows, render()", *timed(pager.render), milliseconds(cpp["pager"]),
-           "BM_PagerRender_80Columns")
+           source("pager", measured))
     decode, _ = timed(raw.decode)
     floor = milliseconds(cpp["floor"])
     print(f"  (faults: of the first call, then the median of the others; bytes.decode of the "
           f"block alone: {statistics.median(decode):.2f} ms)")
     print(f"  str in, str out: {fresh / floor:.1f}x the plain C greedy wrap of the same file "
-          f"(BM_Floor_Whole80, {floor:.2f} ms)")
+          f"({source('floor', measured)}, {floor:.2f} ms)")
+    repetitions = {e["repetitions"] for e in cpp.values() if e.get("run_type") == "aggregate"}
+    if repetitions:
+        print(f"  (the C++ figures of the same run: medians of {max(repetitions)} repetitions)")
+    if measured:
+        print(f"  * not of the same run: missing from {json_path or 'the C++ run'}, measured by "
+              f"this script itself, running {binary} for it alone")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using namespace vexilo;
 
@@ -40,13 +41,39 @@ TEST(RenderBuffer, KeepsTheLargerOfTwo) {
   EXPECT_EQ(render_buffer().data(), larger_at);
 }
 
-TEST(RenderBuffer, EachThreadKeepsItsOwn) {
+TEST(RenderBuffer, AStringHandedBackOnOneThreadIsReusedOnAnother) {
   auto [big, at] = spent(100000, 'x');
   reuse_render_buffer(std::move(big));
   const char* other = nullptr;
-  std::thread([&other] { other = render_buffer().data(); }).join();
-  EXPECT_NE(other, at);
-  EXPECT_EQ(render_buffer().data(), at);
+  std::thread([&other] {
+    std::string taken = render_buffer();
+    other = taken.data();
+    reuse_render_buffer(std::move(taken));
+  }).join();
+  EXPECT_EQ(other, at);
+  EXPECT_EQ(render_buffer().data(), at);  // and back again, to this thread
+}
+
+// Threads take and hand back strings of their own sizes at the same time. However many there
+// are, the process keeps one string at the end: the largest any of them made.
+TEST(RenderBuffer, ManyThreadsKeepOneStringBetweenThem) {
+  constexpr size_t threads = 16;
+  constexpr size_t step = 10000;
+  std::vector<std::thread> running;
+  for (size_t t = 1; t <= threads; ++t) {
+    running.emplace_back([t] {
+      for (int round = 0; round < 50; ++round) {
+        std::string out = render_buffer(t * step);
+        out.assign(t * step, 'x');  // a render writes its bytes
+        reuse_render_buffer(std::move(out));
+      }
+    });
+  }
+  for (std::thread& t : running) t.join();
+  const std::string kept = render_buffer();
+  EXPECT_TRUE(kept.empty());
+  EXPECT_GE(kept.capacity(), threads * step);
+  EXPECT_LT(render_buffer().capacity(), step);  // nothing else was kept
 }
 
 }  // namespace
