@@ -19,7 +19,7 @@
 namespace vexilo {
 namespace {
 
-constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP};
+constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT};
 constexpr size_t handled_count = std::size(handled);
 
 // What the handlers need of one open page. A handler may only read memory and make
@@ -42,11 +42,19 @@ constexpr int max_depth = 16;
 constinit Level levels[max_depth];
 constinit int depth = 0;
 constinit PageOutput output;
-constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
+constinit int wake[2] = {-1, -1};
+constinit pid_t own_pid = 0;      // as the outermost page opened  // a byte in this pipe ends the page's wait as a continue
 
 constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the handlers set it");
+constinit std::atomic<int64_t> last_job_signal_ms{0};  // when a stop or continue last came
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int64_t>::is_always_lock_free,
+              "the handlers set them");
+
+// A burst of stops and continues is taken whole: a handler waits until none has come for
+// this long (but no longer than the second figure), so that the last of them decides.
+constexpr int64_t quiet_ms = 5;
+constexpr int64_t most_ms = 100;
 
 void on_signal(int number, siginfo_t* info, void* context);
 
@@ -57,11 +65,12 @@ sigset_t just(int number) {
   return set;
 }
 
-// What a handler blocks on its thread while it runs: the other handled signals, so that on one
-// thread handlers never interleave, and SIGCONT, so that one sent meanwhile waits pending
-// there rather than being discarded at once.
+// What a handler blocks on its thread while it runs: the handled signals, so that on one thread
+// handlers never interleave, and the kernel keeps a continue sent meanwhile pending there or
+// gives it to another thread.
 sigset_t handler_mask() {
-  sigset_t set = just(SIGCONT);
+  sigset_t set;
+  sigemptyset(&set);
   for (const int number : handled) sigaddset(&set, number);
   return set;
 }
@@ -144,6 +153,18 @@ void end_by(int number) {
   take_default(number);
 }
 
+// A thread's own id, taken before the check that comes before a raise on it, so that the
+// raise after the check is a single call and the moment between the two as short as it can be.
+#ifdef __linux__
+using ThreadId = pid_t;
+ThreadId this_thread() { return gettid(); }
+void raise_on(ThreadId thread, int number) { tgkill(own_pid, thread, number); }
+#else
+using ThreadId = pthread_t;
+ThreadId this_thread() { return pthread_self(); }
+void raise_on(ThreadId thread, int number) { pthread_kill(thread, number); }
+#endif
+
 // Whether a continue was sent after the kernel handed this stop to the handler: SIGCONT is
 // blocked while the handler runs, so it waits pending. Not where the thread blocked SIGCONT
 // already: one pending then may be older than the stop.
@@ -155,15 +176,23 @@ bool continued_meanwhile(void* context) {
 
 // Stops the process if the stop raised for it is still pending: with the default disposition,
 // unblocking it takes the default action, and the call returns once the process is continued.
-// The disposition before (ours, or the default once the page has gone) comes back after.
+// SIGCONT has its default disposition meanwhile too, and the continue that ends the stop,
+// which waits pending where this thread blocks it, is taken back before its handler returns:
+// it runs no handler on any thread. The dispositions before (ours, or the default once the
+// page has gone) come back after.
 void stop_here() {
-  const struct sigaction stop_action = default_action();
-  struct sigaction before {};
-  sigaction(SIGTSTP, &stop_action, &before);
+  const struct sigaction default_disposition = default_action();
+  struct sigaction stop_before {}, continue_before {};
+  sigaction(SIGCONT, &default_disposition, &continue_before);
+  sigaction(SIGTSTP, &default_disposition, &stop_before);
   const sigset_t stop = just(SIGTSTP);
   pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-  sigaction(SIGTSTP, &before, nullptr);
+  sigaction(SIGTSTP, &stop_before, nullptr);
+  const sigset_t continued = just(SIGCONT);
+  const timespec at_once{0, 0};
+  sigtimedwait(&continued, nullptr, &at_once);
+  sigaction(SIGCONT, &continue_before, nullptr);
 }
 
 // The process may have been stopped: the page's mode comes back, and the page draws its whole
@@ -174,13 +203,28 @@ void resume(const Level& level) {
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
 }
 
+// Until no stop or continue has come for quiet_ms, or most_ms have passed. Meanwhile this
+// thread blocks them, so the next ones wait pending, where the kernel keeps only the later of
+// a stop and a continue, or go to another thread, which waits in turn.
+void wait_for_quiet() {
+  const int64_t start = monotonic_ms();
+  last_job_signal_ms.store(start);
+  for (int64_t now = start; now - last_job_signal_ms.load() < quiet_ms && now - start < most_ms;
+       now = monotonic_ms()) {
+    pause_briefly();
+  }
+}
+
 // A stop. It goes back to the kernel at once, raised again and pending on this thread, so
 // that a continue sent from then on drops it, as the kernel drops every stop still pending
-// at a continue; the process stops only if it is still pending once this handler holds the
-// terminal. Otherwise the terminal has stayed as the page keeps it, and nothing is done.
+// at a continue; the process stops only if it is still pending once the signals have been
+// quiet and this handler holds the terminal. Otherwise nothing is done: the terminal has
+// stayed as the page keeps it.
 void stop(void* context) {
+  const ThreadId self = this_thread();
   if (continued_meanwhile(context)) return;
-  raise(SIGTSTP);
+  raise_on(self, SIGTSTP);
+  wait_for_quiet();
   const Hold hold;
   if (!is_pending(SIGTSTP)) return;
   const Level* level = top();
@@ -189,10 +233,22 @@ void stop(void* context) {
   if (level != nullptr) resume(*level);
 }
 
+// A continue other than the one that ends the page's own stop: after a stop the page did not
+// take (SIGSTOP, which no handler can take, or a stop for reading the terminal from the
+// background), or with no stop at all.
+// The screen may show anything, so the page's mode comes back and the page draws itself again.
+void go_on() {
+  wait_for_quiet();
+  const Hold hold;
+  if (const Level* level = top()) resume(*level);
+}
+
 void on_signal(int number, siginfo_t*, void* context) {
   const int saved_errno = errno;
   if (number == SIGTSTP) {
     stop(context);
+  } else if (number == SIGCONT) {
+    go_on();
   } else {
     end_by(number);
   }
@@ -249,6 +305,7 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
   const int d = depth;
   if (d < max_depth) prepare(levels[d], mode);  // may throw: nothing is open yet
   if (d == 0) {
+    own_pid = getpid();
     open_wake_pipe();
     output.open();
   }

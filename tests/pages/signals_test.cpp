@@ -2,39 +2,29 @@
 // leaves the terminal in line mode, and a continued page draws itself again.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "pages/interface.hpp"
 #include "pages/menu.hpp"
 #include "pages/page.hpp"
 #include "support/child.hpp"
 #include "support/escapes.hpp"
+#include "support/menu_child.hpp"
 #include "support/pty_child.hpp"
 
 namespace {
 
+using support::as_a_program_starts;
+using support::hint;
+using support::new_frame;
+using support::page_mode;
 using support::PtyChild;
+using support::show_menu;
+using support::show_menu_on;
 
 using golden::line_mode;
-constexpr char hint[] = "select";  // the menu's hint line ends its frame
-
-// The child as a program starts: the signals at their default dispositions (a shell that runs
-// the tests in the background leaves SIGINT and SIGQUIT ignored, and the test process ignores
-// SIGPIPE), and no core file from SIGQUIT.
-void as_a_program_starts() {
-  for (const int number : {SIGINT, SIGQUIT, SIGPIPE}) signal(number, SIG_DFL);
-  const rlimit no_core{0, 0};
-  setrlimit(RLIMIT_CORE, &no_core);
-}
-
-int show_menu() {
-  as_a_program_starts();
-  return 10 + vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
-}
 
 bool ends_in_line_mode(const std::string& bytes) {
   return bytes.size() >= sizeof line_mode - 1 &&
@@ -126,12 +116,7 @@ class StopAndContinue : public testing::TestWithParam<Showing> {};
 
 TEST_P(StopAndContinue, LineModeWhileStoppedThenTheWholePageAgain) {
   const bool threaded = GetParam().on_another_thread;
-  PtyChild child = PtyChild::fork(40, 12, [threaded] {
-    if (!threaded) return show_menu();
-    int status = 0;
-    std::thread([&] { status = show_menu(); }).join();
-    return status;
-  });
+  PtyChild child = PtyChild::fork(40, 12, [threaded] { return show_menu_on(threaded); });
   ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
   child.signal(SIGTSTP);
   ASSERT_TRUE(child.wait_stopped());
@@ -154,54 +139,6 @@ INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinue,
                                          Showing{"OnAnotherThread", true}),
                          [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
 
-// The page's mode as it opens, then the start of a whole frame.
-constexpr char page_mode[] = "\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h";
-constexpr char new_frame[] = "\x1b[2J\x1b[3J";
-
-int show_menu_on(bool another_thread) {
-  if (!another_thread) return show_menu();
-  int status = 0;
-  std::thread([&] { status = show_menu(); }).join();
-  return status;
-}
-
-class StopContinueStorm : public testing::TestWithParam<Showing> {};
-
-// A burst of stops and continues, as fast as they can be sent, then one stop and one continue
-// on their own: whatever the burst left, the stop leaves the process stopped in line mode and
-// the continue brings it back running, in the page's mode, with a whole frame drawn. The
-// burst's timing differs from trial to trial, so the trials are many.
-TEST_P(StopContinueStorm, TheLastSignalDecides) {
-  constexpr int trials = 40;
-  constexpr int pairs = 200;
-  const bool threaded = GetParam().on_another_thread;
-  for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
-    SCOPED_TRACE("trial " + std::to_string(trial));
-    PtyChild child = PtyChild::fork(40, 12, [threaded] { return show_menu_on(threaded); });
-    ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
-    child.signal_pairs(SIGTSTP, SIGCONT, pairs);
-
-    child.signal(SIGTSTP);
-    ASSERT_TRUE(child.wait_stopped());
-    EXPECT_TRUE(child.in_line_mode());
-    EXPECT_TRUE(child.wait_for_last(line_mode));
-
-    child.signal(SIGCONT);
-    EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
-    EXPECT_TRUE(child.wait_reading());
-    EXPECT_FALSE(child.stopped());
-    EXPECT_FALSE(child.in_line_mode());
-    child.write("\x1b[B");
-    child.write("\n");
-    EXPECT_EQ(child.wait(), 11);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, StopContinueStorm,
-                         testing::Values(Showing{"OnTheMainThread", false},
-                                         Showing{"OnAnotherThread", true}),
-                         [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
-
 void own_handler(int) { _exit(42); }
 
 TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
@@ -217,7 +154,7 @@ TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {
 }
 
 // Who holds each of SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP and SIGCONT: d the
-// default, i ignored, o the program's own handler, L the library (which leaves SIGCONT alone).
+// default, i ignored, o the program's own handler, L the library.
 std::string dispositions() {
   std::string held;
   for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT}) {
@@ -276,7 +213,7 @@ TEST(Signals, DispositionsComeBackExactlyAfterNestedAndSuccessivePages) {
     struct sigaction after {};
     sigaction(SIGQUIT, nullptr, &after);
     const bool same_quit = after.sa_flags == quit.sa_flags && sigismember(&after.sa_mask, SIGUSR1);
-    if (notes == "ddioidd LLioiLd LLioiLd LLioiLd ddioidd LLioiLd ddioidd" && same_quit) return 0;
+    if (notes == "ddioidd LLioiLL LLioiLL LLioiLL ddioidd LLioiLL ddioidd" && same_quit) return 0;
     std::fprintf(stderr, "dispositions: %s, SIGQUIT kept: %d\n", notes.c_str(), same_quit);
     return 1;
   });

@@ -1,6 +1,6 @@
-"""What Linux's /proc says of a child process and its threads: their states, the system call
-each sleeps in, and the signals pending. Every function answers for a process or thread that
-has gone as for one that is not there: no threads, an unknown state, signals pending."""
+"""What Linux's /proc says of a child process and its threads: their states, and the system
+call each sleeps in and where. Every function answers for a process or thread that has gone as
+for one that is not there: no threads, an unknown state, no call."""
 
 from __future__ import annotations
 
@@ -39,12 +39,10 @@ def syscall(pid: int, task: str) -> list[str]:
         return []
 
 
-def nothing_pending(pid: int, task: str) -> bool:
-    """No signal pending for the thread (SigPnd) nor for the whole process (ShdPnd)."""
+def wchan(pid: int, task: str) -> str:
+    """Where in the kernel a thread sleeps: the function's name, or "" when unknown."""
     try:
-        with open(_path(pid, task) + "/status") as f:
-            lines = f.read().splitlines()
+        with open(_path(pid, task) + "/wchan") as f:
+            return f.read().strip()
     except OSError:
-        return False
-    return all(int(line.split()[1], 16) == 0 for line in lines
-               if line.startswith(("SigPnd:", "ShdPnd:")))
+        return ""

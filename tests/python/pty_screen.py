@@ -13,7 +13,6 @@ standard input, or a read of it), then drains what it drew. At that point the ch
 
 from __future__ import annotations
 
-import ctypes
 import fcntl
 import os
 import select
@@ -152,6 +151,19 @@ POLL_SYSCALLS = {
     "ppc64le": (167, 281),
     "s390x": (168, 302),
 }
+# restart_syscall: the call a poll shows once the kernel restarts it after a stop and a continue
+# that ran no handler on its thread.
+RESTART_SYSCALL = {
+    "x86_64": 219,
+    "aarch64": 128,
+    "arm64": 128,
+    "riscv64": 128,
+    "i686": 0,
+    "i386": 0,
+    "armv7l": 0,
+    "ppc64le": 0,
+    "s390x": 7,
+}
 
 
 def _why_no_sync() -> str | None:
@@ -172,6 +184,7 @@ NO_SYNC = _why_no_sync()
 # The numbers a waiting process shows; looked up once, as the waits poll them often.
 _READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 _POLL_NUMBERS = tuple(str(n) for n in POLL_SYSCALLS.get(os.uname().machine, ()))
+_RESTART_NUMBER = str(RESTART_SYSCALL.get(os.uname().machine))
 
 
 def _blocked_in_stdin_read(pid: int) -> bool:
@@ -186,6 +199,8 @@ def _task_in_stdin_read(pid: int, task: str) -> bool:
     # poll the array and the number of descriptors in it.
     if len(fields) < 3:
         return False
+    if fields[0] == _RESTART_NUMBER:
+        return process_state.wchan(pid, task).startswith("poll")
     if fields[0] in _POLL_NUMBERS:
         return int(fields[2], 16) == 2
     return fields[0] == _READ_NUMBER and int(fields[1], 16) == 0
@@ -194,14 +209,6 @@ def _task_in_stdin_read(pid: int, task: str) -> bool:
 def stopped(pid: int) -> bool:
     """Whether the process is stopped now."""
     return process_state.state(pid) == "T"
-
-
-def settled(pid: int) -> bool:
-    """Every thread of the process asleep with no signal pending, the page's in its read of
-    standard input (a handler that waits inside the page's thread would hide that read)."""
-    tasks = process_state.tasks(pid)
-    return all(process_state.state(pid, t) == "S" and process_state.nothing_pending(pid, t)
-               for t in tasks) and any(_task_in_stdin_read(pid, t) for t in tasks)
 
 
 def _bytes_read(pid: int) -> int:
@@ -316,15 +323,6 @@ class PageSession:
     def wait_stopped(self) -> None:
         """Until the child is stopped."""
         self._until(lambda: stopped(self.proc.pid), "the page did not stop")
-
-    def wait_settled(self) -> None:
-        """Until every signal sent so far has been taken and the page waits for input again."""
-        self._until(lambda: settled(self.proc.pid), "the page did not take its signals")
-
-    def signal_main_thread(self, number: int) -> None:
-        """Sends `number` to the child's main thread alone."""
-        if ctypes.CDLL(None, use_errno=True).tgkill(self.proc.pid, self.proc.pid, number) != 0:
-            raise OSError(ctypes.get_errno(), "tgkill")
 
     def signal_pairs(self, first: int, second: int, pairs: int) -> None:
         """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the

@@ -86,8 +86,6 @@ class PtyChild {
       std::abort();
   }
   void signal(int number) const { kill(pid, number); }
-  // To the child's main thread alone.
-  void signal_main_thread(int number) const { syscall(SYS_tgkill, pid, pid, number); }
 
   // Until `text` has come after everything an earlier wait_for() matched; false at the
   // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
@@ -165,22 +163,22 @@ class PtyChild {
     }
   }
 
-  // Until every signal sent so far has been taken and the page waits for input again. False
-  // at the deadline.
-  bool wait_settled() {
-    return until([&] { return settled(); });
-  }
+  // Whether the file description of the child's terminal (its standard input and output,
+  // which this side holds too) is non-blocking now.
+  bool description_nonblocking() const { return (fcntl(slave, F_GETFL) & O_NONBLOCK) != 0; }
 
-  // Whether the child's main thread blocks signal `number` now, as Linux's /proc sees it.
-  bool main_thread_blocks(int number) const {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (!line.starts_with("SigBlk:")) continue;
-      const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
-      return ((mask >> (number - 1)) & 1) != 0;
-    }
-    return false;
+  // Whether the child's main thread blocks signal `number` now (as it does while a handler
+  // runs there), as Linux's /proc sees it.
+  bool main_thread_blocks(int number) const { return in_status_mask("SigBlk:", number); }
+
+  // Whether the child has a handler of its own for signal `number` now, as Linux's /proc
+  // sees it.
+  bool catches(int number) const { return in_status_mask("SigCgt:", number); }
+
+  // Until `done()` holds, reading what the child draws meanwhile; false at the deadline.
+  template <class Done>
+  bool wait_until(const Done& done) {
+    return until(done);
   }
 
   // Whether the child is stopped now, as Linux's /proc sees it.
@@ -257,13 +255,23 @@ class PtyChild {
     return call == std::to_string(SYS_ppoll);
   }
 
-  // A page waits for input in a poll of two descriptors (standard input and its wake pipe);
-  // anything else in a read of standard input.
+  // A page waits for input in a poll of two descriptors (standard input and its wake pipe),
+  // anything else in a read of standard input. A poll that a stop and a continue interrupted
+  // with no handler run is restarted by the kernel, and shows as restart_syscall, sleeping
+  // where a poll sleeps.
   bool waits_for_input(const std::string& task) const {
     const std::vector<std::string> fields = syscall_of(task);
     if (fields.size() < 3) return false;
+    if (fields[0] == std::to_string(SYS_restart_syscall)) return wchan_of(task).starts_with("poll");
     return (a_poll(fields[0]) && fields[2] == "0x2") ||
            (fields[0] == std::to_string(SYS_read) && fields[1] == "0x0");
+  }
+
+  std::string wchan_of(const std::string& task) const {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/wchan");
+    std::string name;
+    std::getline(file, name);
+    return name;
   }
 
   // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
@@ -276,28 +284,17 @@ class PtyChild {
     return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
   }
 
-  // Every thread asleep with no signal pending, the page's in its wait for input (a handler
-  // that waits inside the page's thread would hide that wait).
-  bool settled() const {
-    bool waiting = false;
-    for (const std::string& task : tasks()) {
-      const std::string path = "/proc/" + std::to_string(pid) + "/task/" + task;
-      if (proc_state("/task/" + task) != 'S' || !nothing_pending(path)) return false;
-      waiting = waiting || waits_for_input(task);
-    }
-    return waiting;
-  }
-
-  // A task's status file lists its own pending signals (SigPnd) and the process's (ShdPnd).
-  static bool nothing_pending(const std::string& task) {
-    std::ifstream status(task + "/status");
+  // Whether signal `number` is in a mask line (SigBlk:, SigCgt:, ...) of the process's status
+  // file, whose lines are the main thread's.
+  bool in_status_mask(const std::string& field, int number) const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
-    bool none = true;
     while (std::getline(status, line)) {
-      if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:"))
-        none = none && line.find_first_not_of("0\t ", 7) == std::string::npos;
+      if (!line.starts_with(field)) continue;
+      const unsigned long long mask = std::stoull(line.substr(field.size()), nullptr, 16);
+      return ((mask >> (number - 1)) & 1) != 0;
     }
-    return none;
+    return false;
   }
 
   void drain() {

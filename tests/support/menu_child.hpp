@@ -1,0 +1,43 @@
+#pragma once
+
+// The page the signal tests show in their children: a menu of two entries, whose exit status
+// says how it ended (10 + its result), shown as a program would show it.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <thread>
+
+#include "pages/menu.hpp"
+
+namespace support {
+
+inline constexpr char hint[] = "select";  // the menu's hint line ends its frame
+// The page's mode as it opens, then the start of a whole frame.
+inline constexpr char page_mode[] = "\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h";
+inline constexpr char new_frame[] = "\x1b[2J\x1b[3J";
+
+// The child as a program starts: the signals at their default dispositions (a shell that runs
+// the tests in the background leaves SIGINT and SIGQUIT ignored, and the test process ignores
+// SIGPIPE), and no core file from SIGQUIT.
+inline void as_a_program_starts() {
+  for (const int number : {SIGINT, SIGQUIT, SIGPIPE}) signal(number, SIG_DFL);
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+}
+
+// 10 for the first entry, 11 for the second, 9 after ESC.
+inline int show_menu() {
+  as_a_program_starts();
+  return 10 + vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
+}
+
+// The menu on this thread, or on another while this one waits for it.
+inline int show_menu_on(bool another_thread) {
+  if (!another_thread) return show_menu();
+  int status = 0;
+  std::thread([&] { status = show_menu(); }).join();
+  return status;
+}
+
+}  // namespace support
