@@ -12,18 +12,18 @@ namespace vexilo {
 // SIGINT, SIGQUIT and SIGPIPE put the terminal back into line mode (its attributes, then the
 // reset sequences), then end the process by the same signal, so its exit status still names
 // it. SIGTSTP does the same, then really stops the process, and once it is continued puts the
-// page's mode back and asks for a whole new frame. Only signals whose disposition is the
-// default when the guard is made are handled: a program's own handlers (Python's SIGINT among
-// them, and the SIGPIPE it ignores) are left alone, and the guard's end puts back exactly the
-// dispositions it replaced. SIGCONT itself is not handled, so a continue runs no code on any of
-// the program's threads.
+// page's mode back and asks for a whole new frame; so does a continue after a stop the page
+// could not take (SIGSTOP). Only signals whose disposition is the default when the guard is
+// made are handled: a program's own handlers (Python's SIGINT among them, and the SIGPIPE it
+// ignores) are left alone, and the guard's end puts back exactly the dispositions it replaced.
+// No other signal, mask or thread of the program's is touched.
 //
-// A handler runs on whichever thread the kernel gives the signal to, and touches nothing of
-// that thread but its own frame: the handlers restart interrupted calls (SA_RESTART), and
-// where the handler did not run on the page's thread, the page's wait for input is woken
-// through a pipe of its own. So at Ctrl-Z only the one thread that takes the stop is
-// interrupted (the main thread, unless it blocks SIGTSTP), and only a call there that is never
-// restarted after a handler (poll, select, nanosleep, ...) sees EINTR; at `fg` none is.
+// A handler runs on whichever thread the kernel gives the signal to (the main thread first,
+// unless it blocks it) and restarts the call it interrupted (SA_RESTART); where that thread is
+// not the page's, the page's wait for input is woken through a pipe of its own. So at Ctrl-Z
+// only the thread that takes the stop is interrupted, and there only a call that the kernel
+// never restarts after a handler (poll, select, nanosleep, ...) fails with EINTR. The
+// continue that ends the page's own stop runs no handler at all.
 //
 // A terminal that does not take output (flow control, a stalled connection) never holds a
 // signal up: the attributes do not wait for output, and the sequences are written only as far
@@ -32,14 +32,16 @@ namespace vexilo {
 // gets no sequences at all.
 //
 // Stops and continues in quick succession end as the last one asks. The kernel drops a stop
-// still pending when a continue is sent, and the handler hands its stop back to the kernel at
-// once: its first act is to raise SIGTSTP again, pending on its own thread, and it stops the
-// process only if that one is still pending once it holds the terminal. Handlers take the
-// terminal one at a time, on any threads. What remains: a continue sent in the moment between
-// the kernel's handing a stop to a thread and that thread's raising it again (a microsecond or
-// two) cancels nothing, and the process stops after it. (On a thread that did not block
-// SIGCONT before the handler, one kept pending meanwhile is seen and honoured: with the page
-// on a program's only thread the moment shrinks to the raise itself.)
+// still pending when a continue is sent, and a continue still pending when a stop is, so the
+// handler hands its stop back to the kernel at once: its first act is to raise SIGTSTP again,
+// pending on its own thread. It then waits until no stop or continue has come for a few
+// milliseconds (meanwhile the ones that come wait pending, or go to other threads, which wait
+// too), and stops the process only if its stop is still pending then. What remains is the
+// moment between the kernel's handing a stop to a thread and that thread's raising it again:
+// a continue sent then, and taken by another thread, cancels nothing, and the process stops
+// after it. (On the thread that takes the stop, a continue waits pending and is seen.) The
+// moment is a few system calls long, more when the thread is preempted in it, so only stops
+// and continues sent back to back, from a program, meet it.
 //
 // Guards nest: a page shown from another page's code keeps its outer page's handlers and its
 // own mode is the one a continue puts back while it shows. One thread at a time makes and ends

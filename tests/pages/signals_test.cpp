@@ -139,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinue,
                                          Showing{"OnAnotherThread", true}),
                          [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
 
+// SIGSTOP takes no handler, so the terminal stays as the page left it while stopped; at the
+// continue the page takes its mode back and draws its whole frame, before any key.
+TEST(Signals, AfterAStopNoHandlerCanTakeTheWholePageAgain) {
+  PtyChild child = PtyChild::fork(40, 12, show_menu);
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  child.signal(SIGSTOP);
+  ASSERT_TRUE(child.wait_stopped());
+  child.signal(SIGCONT);
+  EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
+  EXPECT_TRUE(child.wait_reading());
+  child.write("\x1b");
+  EXPECT_EQ(child.wait(), 9);
+}
+
 void own_handler(int) { _exit(42); }
 
 TEST(Signals, AHandlerOfTheProgramsOwnIsLeftAlone) {

@@ -2,7 +2,10 @@
 process leaves the terminal in line mode, a continued page draws itself again, and handlers
 of the program's own, Python's SIGINT among them, keep working as before."""
 
+import fcntl
+import os
 import signal
+import time
 
 import pytest
 
@@ -108,3 +111,41 @@ def test_ctrl_c_interrupts_once_the_page_has_closed():
         s.send(DOWN, ENTER)
         assert s.result() == "interrupted"
         assert s.in_line_mode()
+
+
+@pytest.mark.parametrize("found_nonblocking", [False, True], ids=["blocking", "non-blocking"])
+def test_the_terminal_is_left_as_found_whatever_ends_the_page(found_nonblocking):
+    # The terminal's output is held (Ctrl-S), a continue comes, then 30 ms later SIGTERM: the
+    # file description that the terminal's users share keeps the flags the program found.
+    before = "os.set_blocking(0, False)" if found_nonblocking else ""
+    with PageSession(menu(before=before)) as s:
+        s.wait_idle()
+        s.write(b"\x13")
+        s.proc.send_signal(signal.SIGCONT)
+        time.sleep(0.03)
+        s.proc.send_signal(signal.SIGTERM)
+        assert s.wait_exit() == -signal.SIGTERM
+        assert bool(fcntl.fcntl(s.slave, fcntl.F_GETFL) & os.O_NONBLOCK) == found_nonblocking
+        assert s.in_line_mode()
+
+
+def test_a_real_time_signal_of_the_programs_own_keeps_what_is_pending():
+    # Blocked and taken with sigtimedwait(), as such programs do: the ones sent before the page
+    # are all there after it.
+    body = """
+import signal
+own = signal.SIGRTMAX - 1
+signal.pthread_sigmask(signal.SIG_BLOCK, [own])
+for _ in range(3):
+    os.kill(os.getpid(), own)
+report(Menu("Fruit", strings(["apple", "pear"]), 1).show())
+left = 0
+while signal.sigtimedwait([own], 0) is not None:
+    left += 1
+report(left)
+"""
+    with PageSession(body) as s:
+        s.wait_idle()
+        s.send(ESC)
+        assert s.result() == 3
+        assert s.results[0] == "-1"
