@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -42,8 +43,7 @@ constexpr int max_depth = 16;
 constinit Level levels[max_depth];
 constinit int depth = 0;
 constinit PageOutput output;
-constinit int wake[2] = {-1, -1};
-constinit pid_t own_pid = 0;      // as the outermost page opened  // a byte in this pipe ends the page's wait as a continue
+constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
 
 constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
@@ -158,7 +158,7 @@ void end_by(int number) {
 #ifdef __linux__
 using ThreadId = pid_t;
 ThreadId this_thread() { return gettid(); }
-void raise_on(ThreadId thread, int number) { tgkill(own_pid, thread, number); }
+void raise_on(ThreadId thread, int number) { syscall(SYS_tkill, thread, number); }
 #else
 using ThreadId = pthread_t;
 ThreadId this_thread() { return pthread_self(); }
@@ -235,8 +235,8 @@ void stop(void* context) {
 
 // A continue other than the one that ends the page's own stop: after a stop the page did not
 // take (SIGSTOP, which no handler can take, or a stop for reading the terminal from the
-// background), or with no stop at all.
-// The screen may show anything, so the page's mode comes back and the page draws itself again.
+// background), or with no stop at all. The screen may show anything, so the page's mode comes
+// back and the page draws itself again.
 void go_on() {
   wait_for_quiet();
   const Hold hold;
@@ -305,7 +305,6 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
   const int d = depth;
   if (d < max_depth) prepare(levels[d], mode);  // may throw: nothing is open yet
   if (d == 0) {
-    own_pid = getpid();
     open_wake_pipe();
     output.open();
   }

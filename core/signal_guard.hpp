@@ -18,8 +18,8 @@ namespace vexilo {
 // ignores) are left alone, and the guard's end puts back exactly the dispositions it replaced.
 // No other signal, mask or thread of the program's is touched.
 //
-// A handler runs on whichever thread the kernel gives the signal to (the main thread first,
-// unless it blocks it) and restarts the call it interrupted (SA_RESTART); where that thread is
+// A handler runs on whichever thread the kernel gives the signal to (mostly the main thread,
+// never one that blocks it) and restarts the call it interrupted (SA_RESTART); where that thread is
 // not the page's, the page's wait for input is woken through a pipe of its own. So at Ctrl-Z
 // only the thread that takes the stop is interrupted, and there only a call that the kernel
 // never restarts after a handler (poll, select, nanosleep, ...) fails with EINTR. The
@@ -39,7 +39,8 @@ namespace vexilo {
 // too), and stops the process only if its stop is still pending then. What remains is the
 // moment between the kernel's handing a stop to a thread and that thread's raising it again:
 // a continue sent then, and taken by another thread, cancels nothing, and the process stops
-// after it. (On the thread that takes the stop, a continue waits pending and is seen.) The
+// after it. (With no other thread to take it, a continue waits pending on the thread that took
+// the stop and is seen there, so a program of one thread meets only the raise itself.) The
 // moment is a few system calls long, more when the thread is preempted in it, so only stops
 // and continues sent back to back, from a program, meet it.
 //

@@ -68,9 +68,11 @@ class Sleepers {
 };
 
 // The program's own threads at work, each in a blocking call of another kind, over and over:
-// a read of a pipe that another thread feeds a byte a millisecond, a write into a pipe that
-// another thread drains slowly, a sleep, an accept() of a connection that comes only at the
-// end, and stdio reading a pipe. Every call that fails with EINTR is counted.
+// stdio reading a pipe that another thread feeds a byte a millisecond, a write into a pipe
+// that another thread drains slowly, and an accept() of a connection that comes only at the
+// end. Every such call that fails with EINTR is counted. (The feeding and draining threads
+// pace themselves with sleeps, which the kernel never restarts after a handler: the one
+// thread that takes a stop would see them fail, as with any handler, so they are not counted.)
 class Workers {
  public:
   Workers() {
@@ -80,7 +82,6 @@ class Workers {
     start([this, fd = fed[0]] { read_all(fd); });
     start([this, fd = drained[1]] { write_all(fd); });
     start([this, fd = drained[0]] { drain(fd); });
-    start([this] { sleep_on(); });
     listener = socket(AF_UNIX, SOCK_STREAM, 0);
     address.sun_family = AF_UNIX;  // an abstract name, this process's own
     const std::string name = "vexilo-test-" + std::to_string(getpid());
@@ -109,9 +110,9 @@ class Workers {
   void failed_if(bool failed) {
     if (failed && errno == EINTR) failures.fetch_add(1);
   }
-  void pause_ms() {
+  static void pause_ms() {
     const timespec ms{0, 1000000};
-    failed_if(nanosleep(&ms, nullptr) != 0);
+    nanosleep(&ms, nullptr);
   }
   void feed(int fd) {
     while (!ending.load()) {
@@ -145,9 +146,6 @@ class Workers {
       pause_ms();
     }
     close(fd);
-  }
-  void sleep_on() {
-    while (!ending.load()) pause_ms();
   }
   void accept_one() {
     int client = -1;
