@@ -336,13 +336,6 @@ struct Taker {
 
 class APageThatBlocksEverySignal : public testing::TestWithParam<Taker> {};
 
-// A thread that lives until a handler has run on it: its sleep is then interrupted.
-void until_a_handler_has_run_here() {
-  const timespec second{1, 0};
-  while (nanosleep(&second, nullptr) == 0 || errno != EINTR) {
-  }
-}
-
 // The page shows on a thread that blocks every signal, so another thread takes the stop and
 // the continue: the main thread, or a thread of the program's that ends once it has taken the
 // stop, and is joined before the page ends. At `fg` the page comes back whole at once, before
@@ -350,21 +343,20 @@ void until_a_handler_has_run_here() {
 TEST_P(APageThatBlocksEverySignal, ComesBackWholeAtOnce) {
   const bool short_lived = GetParam().short_lived;
   PtyChild child = PtyChild::fork(40, 12, [short_lived] {
-    support::as_a_program_starts();
-    sigset_t all;
+    sigset_t all, before;
     sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before);  // the threads started now start so too
     int status = 0;
-    std::thread page([&] {
-      pthread_sigmask(SIG_BLOCK, &all, nullptr);
-      status = show_menu();
-    });
+    std::thread page([&status] { status = show_menu(); });
     if (short_lived) {
-      pthread_sigmask(SIG_BLOCK, &all, nullptr);
-      std::thread taker([&all] {
-        pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
-        until_a_handler_has_run_here();
+      std::thread taker([] {
+        sigset_t none;
+        sigemptyset(&none);
+        sigsuspend(&none);  // takes every signal until a handler has run here
       });
       taker.join();
+    } else {
+      pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     page.join();
     return status;
