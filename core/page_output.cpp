@@ -67,19 +67,20 @@ bool PageOutput::wait_writable() const {
   return (out.revents & POLLOUT) != 0;
 }
 
+// Tries at once, and waits in poll() only while the output is full, never past the budget.
 void PageOutput::write_within(const char* bytes, size_t size, int64_t budget_ms) const {
   const int64_t end = monotonic_ms() + budget_ms;
   size_t done = 0;
   while (done < size) {
-    const int64_t left = std::max<int64_t>(end - monotonic_ms(), 0);
-    pollfd out{fd, POLLOUT, 0};
-    if (poll(&out, 1, static_cast<int>(left)) <= 0 || gone(out.revents)) return;
     const ssize_t n = write_some(bytes + done, size - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
-    } else if (n == 0 || left == 0 || !may_try_again(errno)) {
-      return;
+      continue;
     }
+    if (n == 0 || !may_try_again(errno)) return;
+    const int64_t left = end - monotonic_ms();
+    pollfd out{fd, POLLOUT, 0};
+    if (left <= 0 || poll(&out, 1, static_cast<int>(left)) <= 0 || gone(out.revents)) return;
   }
 }
 

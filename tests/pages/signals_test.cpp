@@ -23,6 +23,7 @@ using support::page_mode;
 using support::PtyChild;
 using support::show_menu;
 using support::show_menu_on;
+using support::Showing;
 
 using golden::line_mode;
 
@@ -106,11 +107,6 @@ TEST(Signals, ABrokenPipeEndsThePageInLineMode) {
   EXPECT_EQ(child.wait(), 128 + SIGPIPE);
   EXPECT_TRUE(child.in_line_mode());
 }
-
-struct Showing {
-  const char* name;
-  bool on_another_thread;  // the signals land on the main thread, which only waits
-};
 
 class StopAndContinue : public testing::TestWithParam<Showing> {};
 

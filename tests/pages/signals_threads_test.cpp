@@ -30,11 +30,7 @@ using support::page_mode;
 using support::PtyChild;
 using support::show_menu;
 using support::show_menu_on;
-
-struct Showing {
-  const char* name;
-  bool on_another_thread;  // the main thread waits for the page's to end
-};
+using support::Showing;
 
 std::string name_of(const testing::TestParamInfo<Showing>& p) { return p.param.name; }
 

@@ -187,13 +187,13 @@ _POLL_NUMBERS = tuple(str(n) for n in POLL_SYSCALLS.get(os.uname().machine, ()))
 _RESTART_NUMBER = str(RESTART_SYSCALL.get(os.uname().machine))
 
 
-def _blocked_in_stdin_read(pid: int) -> bool:
+def _waits_for_input(pid: int) -> bool:
     """True when a thread of the process waits for input: the page's own, which need not be the
     main thread."""
-    return any(_task_in_stdin_read(pid, task) for task in process_state.tasks(pid))
+    return any(_task_waits_for_input(pid, task) for task in process_state.tasks(pid))
 
 
-def _task_in_stdin_read(pid: int, task: str) -> bool:
+def _task_waits_for_input(pid: int, task: str) -> bool:
     fields = process_state.syscall(pid, task)
     # The first field is the call's number, then its arguments: for read the descriptor, for
     # poll the array and the number of descriptors in it.
@@ -307,9 +307,9 @@ class PageSession:
             if self.proc.poll() is not None:
                 self._drain()
                 return True
-            if self._unread_input() == 0 and _blocked_in_stdin_read(self.proc.pid):
+            if self._unread_input() == 0 and _waits_for_input(self.proc.pid):
                 self._drain()
-                return _blocked_in_stdin_read(self.proc.pid)
+                return _waits_for_input(self.proc.pid)
             return False
 
         self._until(idle, "the page did not come back to waiting for input")

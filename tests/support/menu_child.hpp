@@ -32,6 +32,13 @@ inline int show_menu() {
   return 10 + vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
 }
 
+// Where a test shows the menu: on the main thread, or on another while the main thread waits
+// for it to end.
+struct Showing {
+  const char* name;
+  bool on_another_thread;
+};
+
 // The menu on this thread, or on another while this one waits for it.
 inline int show_menu_on(bool another_thread) {
   if (!another_thread) return show_menu();
