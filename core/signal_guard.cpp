@@ -48,12 +48,14 @@ constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait a
 constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
 constinit std::atomic<int64_t> last_job_signal_ms{0};  // when a stop or continue last came
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int64_t>::is_always_lock_free,
+constinit std::atomic<int> raising{0};  // stop handlers that have not yet raised their stop
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int64_t>::is_always_lock_free &&
+                  std::atomic<int>::is_always_lock_free,
               "the handlers set them");
 
 // A burst of stops and continues is taken whole: a handler waits until none has come for
 // this long (but no longer than the second figure), so that the last of them decides.
-constexpr int64_t quiet_ms = 5;
+constexpr int64_t quiet_ms = 20;
 constexpr int64_t most_ms = 100;
 
 void on_signal(int number, siginfo_t* info, void* context);
@@ -203,14 +205,18 @@ void resume(const Level& level) {
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
 }
 
-// Until no stop or continue has come for quiet_ms, or most_ms have passed. Meanwhile this
-// thread blocks them, so the next ones wait pending, where the kernel keeps only the later of
-// a stop and a continue, or go to another thread, which waits in turn.
+// Until no stop or continue has come for quiet_ms and every stop taken has been raised again,
+// or most_ms have passed. Meanwhile this thread blocks them, so the next ones wait pending,
+// where the kernel keeps only the later of a stop and a continue, or go to another thread,
+// which waits in turn. A stop is never acted on while another is still being raised: that one
+// would be stopped with the process before its raise, and raised only after the continue.
 void wait_for_quiet() {
   const int64_t start = monotonic_ms();
   last_job_signal_ms.store(start);
-  for (int64_t now = start; now - last_job_signal_ms.load() < quiet_ms && now - start < most_ms;
-       now = monotonic_ms()) {
+  const auto busy_still = [](int64_t now) {
+    return now - last_job_signal_ms.load() < quiet_ms || raising.load() > 0;
+  };
+  for (int64_t now = start; busy_still(now) && now - start < most_ms; now = monotonic_ms()) {
     pause_briefly();
   }
 }
@@ -221,9 +227,12 @@ void wait_for_quiet() {
 // quiet and this handler holds the terminal. Otherwise nothing is done: the terminal has
 // stayed as the page keeps it.
 void stop(void* context) {
+  raising.fetch_add(1);
   const ThreadId self = this_thread();
-  if (continued_meanwhile(context)) return;
-  raise_on(self, SIGTSTP);
+  const bool cancelled = continued_meanwhile(context);
+  if (!cancelled) raise_on(self, SIGTSTP);
+  raising.fetch_sub(1);
+  if (cancelled) return;
   wait_for_quiet();
   const Hold hold;
   if (!is_pending(SIGTSTP)) return;
