@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -49,6 +50,9 @@ constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
 constinit std::atomic<int64_t> last_job_signal_ms{0};  // when a stop or continue last came
 constinit std::atomic<int> raising{0};  // stop handlers that have not yet raised their stop
+// Whether the process had no thread but the page's as the outermost page opened. It keeps it
+// so while the page shows: only that thread could start another, and it runs the page.
+constinit std::atomic<bool> alone{false};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int64_t>::is_always_lock_free &&
                   std::atomic<int>::is_always_lock_free,
               "the handlers set them");
@@ -137,6 +141,23 @@ bool is_pending(int number) {
   return sigpending(&pending) == 0 && sigismember(&pending, number) == 1;
 }
 
+// Which of a stop and a continue waits pending on this thread or the process: SIGTSTP, SIGCONT
+// or 0. The kernel never keeps both, only the later one.
+int pending_job_signal() {
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (sigpending(&pending) != 0) return 0;
+  if (sigismember(&pending, SIGCONT) == 1) return SIGCONT;
+  return sigismember(&pending, SIGTSTP) == 1 ? SIGTSTP : 0;
+}
+
+// Whether this is the process's only thread, as Linux's /proc counts the links of the
+// directory of its threads: two, and one per thread. False where it cannot tell (no /proc).
+bool only_thread() {
+  struct stat threads {};
+  return stat("/proc/self/task", &threads) == 0 && threads.st_nlink == 3;
+}
+
 // The signal's default action, taken now: raised again with the default disposition and
 // unblocked, it acts before the handler returns.
 void take_default(int number) {
@@ -210,23 +231,51 @@ void resume(const Level& level) {
 // where the kernel keeps only the later of a stop and a continue, or go to another thread,
 // which waits in turn. A stop is never acted on while another is still being raised: that one
 // would be stopped with the process before its raise, and raised only after the continue.
+// One that waits pending here counts as it comes too.
 void wait_for_quiet() {
   const int64_t start = monotonic_ms();
   last_job_signal_ms.store(start);
   const auto busy_still = [](int64_t now) {
     return now - last_job_signal_ms.load() < quiet_ms || raising.load() > 0;
   };
+  int seen = pending_job_signal();
   for (int64_t now = start; busy_still(now) && now - start < most_ms; now = monotonic_ms()) {
     pause_briefly();
+    if (const int pending = pending_job_signal(); pending != seen) {
+      seen = pending;
+      last_job_signal_ms.store(monotonic_ms());
+    }
   }
 }
 
-// A stop. It goes back to the kernel at once, raised again and pending on this thread, so
-// that a continue sent from then on drops it, as the kernel drops every stop still pending
-// at a continue; the process stops only if it is still pending once the signals have been
-// quiet and this handler holds the terminal. Otherwise nothing is done: the terminal has
-// stayed as the page keeps it.
-void stop(void* context) {
+// The process stops in line mode, and once continued takes the page's mode back.
+void stop_now() {
+  const Level* level = top();
+  if (level != nullptr) level->line.apply(output);
+  stop_here();
+  if (level != nullptr) resume(*level);
+}
+
+// A stop taken by the process's only thread. Every stop and continue sent while the handler
+// runs waits pending here, where the kernel keeps only the later of the two, so once they have
+// been quiet what is pending says what the last of them asked for: a continue, and nothing is
+// done (its own handler comes next), or a stop, or none since this one, and the process stops.
+// Nothing is raised before then: a stop raised would drop a continue just sent.
+void stop_alone() {
+  wait_for_quiet();
+  const Hold hold;
+  const int pending = pending_job_signal();
+  if (pending == SIGCONT) return;
+  if (pending == 0) raise_on(this_thread(), SIGTSTP);
+  stop_now();
+}
+
+// A stop where other threads may take the continues that follow. It goes back to the kernel
+// at once, raised again and pending on this thread, so that a continue sent from then on drops
+// it, as the kernel drops every stop still pending at a continue; the process stops only if it
+// is still pending once the signals have been quiet and this handler holds the terminal.
+// Otherwise nothing is done: the terminal has stayed as the page keeps it.
+void stop_beside_threads(void* context) {
   raising.fetch_add(1);
   const ThreadId self = this_thread();
   const bool cancelled = continued_meanwhile(context);
@@ -235,11 +284,15 @@ void stop(void* context) {
   if (cancelled) return;
   wait_for_quiet();
   const Hold hold;
-  if (!is_pending(SIGTSTP)) return;
-  const Level* level = top();
-  if (level != nullptr) level->line.apply(output);
-  stop_here();
-  if (level != nullptr) resume(*level);
+  if (is_pending(SIGTSTP)) stop_now();
+}
+
+void stop(void* context) {
+  if (alone.load()) {
+    stop_alone();
+  } else {
+    stop_beside_threads(context);
+  }
 }
 
 // A continue other than the one that ends the page's own stop: after a stop the page did not
@@ -316,6 +369,7 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
   if (d == 0) {
     open_wake_pipe();
     output.open();
+    alone.store(only_thread());
   }
   depth = d + 1;
   if (d < max_depth) install(levels[d]);
@@ -329,6 +383,7 @@ SignalGuard::~SignalGuard() {
   depth = d - 1;
   if (d == 1) {
     continued_flag.store(false);  // no page is left to draw again
+    alone.store(false);
     close_wake_pipe();
     output.close();
   }

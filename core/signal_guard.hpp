@@ -32,20 +32,25 @@ namespace vexilo {
 // gets no sequences at all.
 //
 // Stops and continues in quick succession end as the last one asks. The kernel drops a stop
-// still pending when a continue is sent, and a continue still pending when a stop is, so the
-// handler hands its stop back to the kernel at once: its first act is to raise SIGTSTP again,
-// pending on its own thread. It then waits until no stop or continue has come for 20 ms and
-// no other stop handler is still raising its stop (meanwhile the ones that come wait pending,
-// or go to other threads, which wait too), and stops the process only if its stop is still
-// pending then. What remains is the
-// moment between the kernel's handing a stop to a thread and that thread's raising it again:
-// a continue sent then, and taken by another thread, cancels nothing, and the process stops
-// after it. (With no other thread to take it, a continue waits pending on the thread that took
-// the stop and is seen there, so a program of one thread meets only the raise itself.) The
-// moment is a few system calls long, more when the thread is preempted in it, so only stops
-// and continues sent back to back, from a program, meet it. A thread preempted for longer than
-// the 20 ms wait just after the kernel handed it a stop may also raise that stop after a
-// later stop and continue have passed.
+// still pending when a continue is sent, and a continue still pending when a stop is, and a
+// handler blocks both while it runs. In a program of one thread (as it was when the outermost
+// page opened; only that thread could start another, and it runs the page) every stop and
+// continue sent while the handler runs therefore waits pending on that thread: the stop
+// handler waits until none has come for 20 ms, and what is pending then says what the last
+// one asked for. Only a continue sent in the moment after that wait, just before the stop is
+// raised, would be dropped by it.
+//
+// Where other threads may take the continues, the handler hands its stop back to the kernel at
+// once: its first act is to raise SIGTSTP again, pending on its own thread. It then waits
+// until no stop or continue has come for 20 ms and no other stop handler is still raising its
+// stop (meanwhile the ones that come wait pending, or go to other threads, which wait too),
+// and stops the process only if its stop is still pending then. What remains is the moment
+// between the kernel's handing a stop to a thread and that thread's raising it again: a
+// continue sent then, and taken by another thread, cancels nothing, and the process stops
+// after it. The moment is a few system calls long, more when the thread is preempted in it,
+// so only stops and continues sent back to back, from a program, meet it. A thread preempted
+// for longer than the 20 ms wait just after the kernel handed it a stop may also raise that
+// stop after a later stop and continue have passed.
 //
 // Guards nest: a page shown from another page's code keeps its outer page's handlers and its
 // own mode is the one a continue puts back while it shows. One thread at a time makes and ends

@@ -2,6 +2,7 @@
 // leaves the terminal in line mode, and a continued page draws itself again.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -147,6 +148,22 @@ TEST(Signals, AfterAStopNoHandlerCanTakeTheWholePageAgain) {
   EXPECT_TRUE(child.wait_reading());
   child.write("\x1b");
   EXPECT_EQ(child.wait(), 9);
+}
+
+// In a program of one thread, stops and continues sent back to back end as the last one asks:
+// one ending in a continue leaves the page running, however the burst fell.
+TEST(Signals, ABurstEndingInAContinueLeavesAProgramOfOneThreadRunning) {
+  for (int trial = 0; trial < 20 && !HasFailure(); ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    PtyChild child = PtyChild::fork(40, 12, show_menu);
+    ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+    child.signal_pairs(SIGTSTP, SIGCONT, 50);
+    usleep(200000);  // longer than the handlers wait for the signals to be quiet
+    EXPECT_FALSE(child.stopped());
+    EXPECT_TRUE(child.wait_reading());
+    child.write("\x1b");
+    EXPECT_EQ(child.wait(), 9);
+  }
 }
 
 void own_handler(int) { _exit(42); }
