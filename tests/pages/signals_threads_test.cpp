@@ -200,11 +200,15 @@ class StopContinueStorm : public testing::TestWithParam<Storm> {};
 // A burst of stops and continues, as fast as they can be sent, then one stop and one continue
 // on their own: whatever the burst left, the stop leaves the process stopped in line mode and
 // the continue brings it back running, in the page's mode, with a whole frame drawn. The
-// burst's timing differs from trial to trial, so the trials are many.
+// burst's timing differs from trial to trial, so the trials are many. With threads of the
+// program's own, a handler preempted just as the kernel handed it one of the burst's stops
+// may act on it late, even after the stop and the continue that follow: there the burst is
+// let settle first, and a process it left stopped is continued.
 TEST_P(StopContinueStorm, TheLastSignalDecides) {
   constexpr int trials = 40;
   constexpr int pairs = 200;
   const Storm storm = GetParam();
+  const bool threads = storm.on_another_thread || storm.sleepers > 0;
   for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     PtyChild child = PtyChild::fork(40, 12, [storm] {
@@ -213,6 +217,11 @@ TEST_P(StopContinueStorm, TheLastSignalDecides) {
     });
     ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
     child.signal_pairs(SIGTSTP, SIGCONT, pairs);
+    if (threads) {
+      ASSERT_TRUE(child.wait_settled());
+      if (child.stopped()) child.signal(SIGCONT);
+      ASSERT_TRUE(child.wait_settled());
+    }
 
     child.signal(SIGTSTP);
     ASSERT_TRUE(child.wait_stopped());

@@ -184,6 +184,18 @@ class PtyChild {
   // Whether the child is stopped now, as Linux's /proc sees it.
   bool stopped() const { return proc_state("") == 'T'; }
 
+  // Until the child has settled for 50 ms on end: stopped, or with every thread asleep and none
+  // in nanosleep, where a signal handler waits for the signals to be quiet. So no handler is
+  // still under way. False at the deadline.
+  bool wait_settled() {
+    auto since = std::chrono::steady_clock::now();
+    return until([&] {
+      const auto now = std::chrono::steady_clock::now();
+      if (!settled()) since = now;
+      return now - since >= std::chrono::milliseconds(50);
+    });
+  }
+
   // Until everything the child has drawn so far ends in `text`; what came before it is then
   // passed, for wait_for(). False at the deadline.
   bool wait_for_last(std::string_view text) {
@@ -265,6 +277,19 @@ class PtyChild {
     if (fields[0] == std::to_string(SYS_restart_syscall)) return wchan_of(task).starts_with("poll");
     return (a_poll(fields[0]) && fields[2] == "0x2") ||
            (fields[0] == std::to_string(SYS_read) && fields[1] == "0x0");
+  }
+
+  bool settled() const {
+    if (stopped()) return true;
+    for (const std::string& task : tasks()) {
+      if (proc_state("/task/" + task) != 'S') return false;
+      const std::vector<std::string> fields = syscall_of(task);
+      if (fields.empty() || fields[0] == std::to_string(SYS_nanosleep) ||
+          fields[0] == std::to_string(SYS_clock_nanosleep)) {
+        return false;
+      }
+    }
+    return true;
   }
 
   std::string wchan_of(const std::string& task) const {
