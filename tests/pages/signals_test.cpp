@@ -2,7 +2,6 @@
 // leaves the terminal in line mode, and a continued page draws itself again.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -158,7 +157,7 @@ TEST(Signals, ABurstEndingInAContinueLeavesAProgramOfOneThreadRunning) {
     PtyChild child = PtyChild::fork(40, 12, show_menu);
     ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
     child.signal_pairs(SIGTSTP, SIGCONT, 50);
-    usleep(200000);  // longer than the handlers wait for the signals to be quiet
+    ASSERT_TRUE(child.wait_settled());
     EXPECT_FALSE(child.stopped());
     EXPECT_TRUE(child.wait_reading());
     child.write("\x1b");
