@@ -17,8 +17,11 @@
 namespace {
 
 using support::as_a_program_starts;
+using support::comes_back_whole;
 using support::hint;
+using support::name_of;
 using support::new_frame;
+using support::on_either_thread;
 using support::page_mode;
 using support::PtyChild;
 using support::show_menu;
@@ -121,8 +124,8 @@ TEST_P(StopAndContinue, LineModeWhileStoppedThenTheWholePageAgain) {
 
   child.signal(SIGCONT);
   // The page's mode, then a whole frame, before any key.
-  EXPECT_TRUE(child.wait_for("\x1b[?25l\x1b[?1049h\x1b[?1003h\x1b[?1006h"));
-  EXPECT_TRUE(child.wait_for("\x1b[2J\x1b[3J"));
+  EXPECT_TRUE(child.wait_for(page_mode));
+  EXPECT_TRUE(child.wait_for(new_frame));
   EXPECT_TRUE(child.wait_for(hint) && child.wait_reading());
   EXPECT_FALSE(child.in_line_mode());
   child.write("\x1b[B");
@@ -130,10 +133,7 @@ TEST_P(StopAndContinue, LineModeWhileStoppedThenTheWholePageAgain) {
   EXPECT_EQ(child.wait(), 11);  // the second entry
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinue,
-                         testing::Values(Showing{"OnTheMainThread", false},
-                                         Showing{"OnAnotherThread", true}),
-                         [](const testing::TestParamInfo<Showing>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinue, on_either_thread, name_of);
 
 // SIGSTOP takes no handler, so the terminal stays as the page left it while stopped; at the
 // continue the page takes its mode back and draws its whole frame, before any key.
@@ -143,7 +143,7 @@ TEST(Signals, AfterAStopNoHandlerCanTakeTheWholePageAgain) {
   child.signal(SIGSTOP);
   ASSERT_TRUE(child.wait_stopped());
   child.signal(SIGCONT);
-  EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
+  EXPECT_TRUE(comes_back_whole(child));
   EXPECT_TRUE(child.wait_reading());
   child.write("\x1b");
   EXPECT_EQ(child.wait(), 9);

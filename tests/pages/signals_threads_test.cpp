@@ -24,18 +24,15 @@
 namespace {
 
 using golden::line_mode;
+using support::comes_back_whole;
 using support::hint;
+using support::name_of;
 using support::new_frame;
-using support::page_mode;
+using support::on_either_thread;
 using support::PtyChild;
 using support::show_menu;
 using support::show_menu_on;
 using support::Showing;
-
-std::string name_of(const testing::TestParamInfo<Showing>& p) { return p.param.name; }
-
-const auto both_threads = testing::Values(Showing{"OnTheMainThread", false},
-                                          Showing{"OnAnotherThread", true});
 
 // Threads that each sleep in a read of a pipe of their own until they are ended.
 class Sleepers {
@@ -179,7 +176,7 @@ TEST_P(StopAndContinueBesideWorkers, NoCallOfTheProgramsFails) {
       child.signal(SIGTSTP);
       ASSERT_TRUE(child.wait_stopped());
       child.signal(SIGCONT);
-      ASSERT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
+      ASSERT_TRUE(comes_back_whole(child));
     }
     child.write("\x1b[B");
     child.write("\n");
@@ -187,7 +184,7 @@ TEST_P(StopAndContinueBesideWorkers, NoCallOfTheProgramsFails) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinueBesideWorkers, both_threads, name_of);
+INSTANTIATE_TEST_SUITE_P(Pages, StopAndContinueBesideWorkers, on_either_thread, name_of);
 
 struct Storm {
   const char* name;
@@ -229,7 +226,7 @@ TEST_P(StopContinueStorm, TheLastSignalDecides) {
     EXPECT_TRUE(child.wait_for_last(line_mode));
 
     child.signal(SIGCONT);
-    EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
+    EXPECT_TRUE(comes_back_whole(child));
     EXPECT_TRUE(child.wait_reading());
     EXPECT_FALSE(child.stopped());
     EXPECT_FALSE(child.in_line_mode());
@@ -371,7 +368,7 @@ TEST_P(APageThatBlocksEverySignal, ComesBackWholeAtOnce) {
   ASSERT_TRUE(child.wait_stopped());
   EXPECT_TRUE(child.in_line_mode());
   child.signal(SIGCONT);
-  EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint));
+  EXPECT_TRUE(comes_back_whole(child));
   EXPECT_TRUE(child.wait_reading());
   child.write("\x1b");
   EXPECT_EQ(child.wait(), 9);

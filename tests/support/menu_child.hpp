@@ -3,12 +3,15 @@
 // The page the signal tests show in their children: a menu of two entries, whose exit status
 // says how it ended (10 + its result), shown as a program would show it.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <string>
 #include <thread>
 
 #include "pages/menu.hpp"
+#include "support/pty_child.hpp"
 
 namespace support {
 
@@ -39,12 +42,22 @@ struct Showing {
   bool on_another_thread;
 };
 
+inline const auto on_either_thread = testing::Values(Showing{"OnTheMainThread", false},
+                                                     Showing{"OnAnotherThread", true});
+
+inline std::string name_of(const testing::TestParamInfo<Showing>& p) { return p.param.name; }
+
 // The menu on this thread, or on another while this one waits for it.
 inline int show_menu_on(bool another_thread) {
   if (!another_thread) return show_menu();
   int status = 0;
   std::thread([&] { status = show_menu(); }).join();
   return status;
+}
+
+// What a continued page draws: its mode, then a whole frame, up to the hint line that ends it.
+inline bool comes_back_whole(PtyChild& child) {
+  return child.wait_for(page_mode) && child.wait_for(new_frame) && child.wait_for(hint);
 }
 
 }  // namespace support
