@@ -135,12 +135,6 @@ bool ours(int number) {
          now.sa_sigaction == on_signal;
 }
 
-bool is_pending(int number) {
-  sigset_t pending;
-  sigemptyset(&pending);
-  return sigpending(&pending) == 0 && sigismember(&pending, number) == 1;
-}
-
 // Which of a stop and a continue waits pending on this thread or the process: SIGTSTP, SIGCONT
 // or 0. The kernel never keeps both, only the later one.
 int pending_job_signal() {
@@ -194,7 +188,7 @@ void raise_on(ThreadId thread, int number) { pthread_kill(thread, number); }
 bool continued_meanwhile(void* context) {
   if (context == nullptr) return false;
   const sigset_t& before = static_cast<const ucontext_t*>(context)->uc_sigmask;
-  return sigismember(&before, SIGCONT) == 0 && is_pending(SIGCONT);
+  return sigismember(&before, SIGCONT) == 0 && pending_job_signal() == SIGCONT;
 }
 
 // Stops the process if the stop raised for it is still pending: with the default disposition,
@@ -284,7 +278,7 @@ void stop_beside_threads(void* context) {
   if (cancelled) return;
   wait_for_quiet();
   const Hold hold;
-  if (is_pending(SIGTSTP)) stop_now();
+  if (pending_job_signal() == SIGTSTP) stop_now();
 }
 
 void stop(void* context) {
