@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "core/clock.hpp"
+#include "core/own_descriptors.hpp"
 
 namespace vexilo {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 int reopen_terminal() {
   char name[PATH_MAX];
   if (ttyname_r(STDOUT_FILENO, name, sizeof name) != 0) return -1;
-  const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open_own(name, O_WRONLY | O_NOCTTY | O_NONBLOCK);
   struct stat ours {}, theirs {};
   if (fd >= 0 && fstat(fd, &ours) == 0 && fstat(STDOUT_FILENO, &theirs) == 0 &&
       ours.st_rdev == theirs.st_rdev) {

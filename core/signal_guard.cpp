@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "core/clock.hpp"
+#include "core/own_descriptors.hpp"
 #include "core/page_output.hpp"
 #include "core/prepared_mode.hpp"
 
@@ -337,14 +338,7 @@ void uninstall(const Level& level) {
   }
 }
 
-void open_wake_pipe() {
-  if (pipe(wake) != 0) wake[0] = wake[1] = -1;
-  for (const int fd : wake) {
-    if (fd < 0) continue;
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);  // a pipe of our own: no one shares it
-  }
-}
+void open_wake_pipe() { open_own_pipe(wake); }
 
 void close_wake_pipe() {
   for (int& fd : wake) {

@@ -103,15 +103,18 @@ def child_source(body: str, report_fd: int) -> str:
     return CHILD_TEMPLATE.format(module_dir=MODULE_DIR, fd=report_fd, body=textwrap.dedent(body))
 
 
-def run_piped(body: str, stdin=b"", stdout=subprocess.PIPE):
+def run_piped(body: str, stdin=b"", stdout=subprocess.PIPE, closed=()):
     """Runs `body` in a child whose standard input is the bytes `stdin` (or a file, or
-    subprocess.DEVNULL) and whose standard output is `stdout`. Returns what it wrote to a pipe
-    there (None otherwise) and the values it reported, evaluated."""
+    subprocess.DEVNULL) and whose standard output is `stdout`, and which starts with the
+    descriptors `closed` closed, as a daemon may start a program. Returns what it wrote to a
+    pipe there (None otherwise) and the values it reported, evaluated."""
     feed = {"input": stdin} if isinstance(stdin, bytes) else {"stdin": stdin}
+    close = (lambda: [os.close(fd) for fd in closed]) if closed else None
     with tempfile.TemporaryFile() as results:
         fd = results.fileno()
         run = subprocess.run([sys.executable, "-c", child_source(body, fd)], stdout=stdout,
-                             stderr=subprocess.PIPE, pass_fds=(fd,), timeout=DEADLINE, **feed)
+                             stderr=subprocess.PIPE, pass_fds=(fd,), timeout=DEADLINE,
+                             preexec_fn=close, **feed)
         reported = [eval(line) for line in _reported(results)]  # noqa: S307 - our own child's repr
     if run.returncode != 0:
         raise PageError(f"child exited with {run.returncode}\n--- stderr ---\n"

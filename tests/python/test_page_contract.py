@@ -11,7 +11,7 @@ import pytest
 import rodaruva
 from pty_screen import (
     ALTERNATE_SCREEN, CLEAR, DEL, DOWN, ENTER, ESC, LEFT, RIGHT, SHIFT_DOWN, STDIN_THAT_DOES_NOT_WAIT,
-    TAB, UP, PageSession, press, release, run_page, wheel_down, wheel_up,
+    TAB, UP, PageSession, press, release, run_page, run_piped, wheel_down, wheel_up,
 )
 
 F1, CTRL_UP, CTRL_DOWN = b"\x1bOP", b"\x1b[1;5A", b"\x1b[1;5B"
@@ -206,6 +206,16 @@ def test_the_end_of_input_ends_the_page(page):
         s.send(*keys)
         s.close_input()
         assert s.result() == answer
+
+
+@pytest.mark.parametrize("closed, keys, answer", [((0,), b"", -1), ((1,), DOWN + ENTER, 1),
+                                                  ((0, 1), b"", -1)],
+                         ids=["input", "output", "both"])
+def test_a_program_started_with_a_standard_descriptor_closed(closed, keys, answer):
+    # As daemons and job runners start programs: a closed input is the end of the input, at
+    # once, and a closed output draws nothing while the keys still act.
+    body = 'report(Menu("Fruit", strings(["apple", "pear"]), 1).show())'
+    assert run_piped(body, stdin=keys, closed=closed)[1] == [answer]
 
 
 @pytest.mark.parametrize(

@@ -1,0 +1,78 @@
+// Pages in a program started with a standard descriptor closed, as daemons, cron and job runners
+// start programs: the library never takes that number for a descriptor of its own, a page whose
+// input is closed ends at once as at the end of its input, and one whose output is closed draws
+// nothing and still reads its keys.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "pages/interface.hpp"
+#include "pages/page.hpp"
+#include "support/child.hpp"
+#include "support/menu_child.hpp"
+
+namespace {
+
+constexpr int most_descriptors = 1024;
+
+std::vector<int> open_descriptors() {
+  std::vector<int> open;
+  for (int fd = 0; fd < most_descriptors; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0) open.push_back(fd);
+  }
+  return open;
+}
+
+// A page of its own that looks, while it shows, at every descriptor opened since it began: each
+// must be clear of 0, 1 and 2 and close-on-exec.
+struct Looking : vexilo::Interface {
+  Looking() : Interface(vexilo::TermSetups::fullscreen) {}
+  void display() {}
+  void process_input() {
+    for (int fd = 0; fd < most_descriptors; ++fd) {
+      const int flags = fcntl(fd, F_GETFD);
+      const bool had = std::find(before.begin(), before.end(), fd) != before.end();
+      if (flags >= 0 && !had && (fd <= 2 || (flags & FD_CLOEXEC) == 0)) sound = false;
+    }
+    state = EXIT;
+  }
+  std::vector<int> before = open_descriptors();
+  bool sound = true;
+  bool redraw = false;
+};
+
+struct Closed {
+  const char* name;
+  bool input;   // standard input closed, else a pipe that brings the keys
+  bool output;  // standard output closed, else the pipe the test reads
+  int status;   // the menu's: 9 at the end of its input, 11 for Down and Enter
+};
+
+class AClosedStandardDescriptor : public testing::TestWithParam<Closed> {};
+
+TEST_P(AClosedStandardDescriptor, IsNeverTakenAndThePageEndsAsItsInputDoes) {
+  const Closed closed = GetParam();
+  support::Child child = support::Child::fork([closed] {
+    if (closed.input) close(STDIN_FILENO);
+    if (closed.output) close(STDOUT_FILENO);
+    Looking looking;
+    vexilo::page::run(looking, vexilo::page::until_closed);
+    if (!looking.sound) return 1;
+    return support::show_menu();
+  });
+  child.write("\x1b[B\n");
+  child.close_input();
+  child.read_all();
+  EXPECT_EQ(child.wait(), closed.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AClosedStandardDescriptor,
+                         testing::Values(Closed{"Input", true, false, 9},
+                                         Closed{"Output", false, true, 11},
+                                         Closed{"Both", true, true, 9}),
+                         [](const testing::TestParamInfo<Closed>& p) { return p.param.name; });
+
+}  // namespace
