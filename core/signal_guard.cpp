@@ -47,6 +47,10 @@ constinit int depth = 0;
 constinit PageOutput output;
 constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
 
+// Guards this thread has made and not yet ended: a page shows here. The thread's own mark, so
+// that another thread writing output while a page opens or closes reads nothing shared.
+constinit thread_local int pages_here = 0;
+
 constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
 constinit std::atomic<int64_t> last_job_signal_ms{0};  // when a stop or continue last came
@@ -361,9 +365,11 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
   }
   depth = d + 1;
   if (d < max_depth) install(levels[d]);
+  ++pages_here;
 }
 
 SignalGuard::~SignalGuard() {
+  --pages_here;
   const BlockedHere blocked;
   const Hold hold;
   const int d = depth;
@@ -374,6 +380,10 @@ SignalGuard::~SignalGuard() {
     alone.store(false);
     close_wake_pipe();
     output.close();
+  } else if (const Level* outer = top()) {
+    // The inner page has left the terminal in line mode: the outer one takes its own mode
+    // back, and draws itself whole, as after a continue.
+    resume(*outer);
   }
 }
 
@@ -383,10 +393,7 @@ void SignalGuard::closing() const {
   if (depth <= max_depth) levels[depth - 1].closing = true;
 }
 
-bool SignalGuard::showing_here() {
-  const Level* level = top();
-  return level != nullptr && pthread_equal(pthread_self(), level->thread) && wake[0] >= 0;
-}
+bool SignalGuard::showing_here() { return pages_here > 0; }
 
 // Each piece goes out with the handled signals blocked here and the terminal held: a handler
 // on another thread waits for the piece, never longer, and one for this thread comes after it.

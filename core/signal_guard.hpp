@@ -53,8 +53,9 @@ namespace vexilo {
 // stop after a later stop and continue have passed.
 //
 // Guards nest: a page shown from another page's code keeps its outer page's handlers and its
-// own mode is the one a continue puts back while it shows. One thread at a time makes and ends
-// guards, as one page at a time shows.
+// own mode is the one a continue puts back while it shows. When it ends, the outer page's mode
+// comes back and the outer page draws its whole frame again, as after a continue. One thread at
+// a time makes and ends guards, as one page at a time shows.
 class SignalGuard {
  public:
   explicit SignalGuard(const TermSetup& mode);  // made before `mode` is configured

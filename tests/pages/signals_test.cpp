@@ -248,4 +248,46 @@ TEST(Signals, DispositionsComeBackExactlyAfterNestedAndSuccessivePages) {
   EXPECT_EQ(child.wait(), 0);
 }
 
+// A page of the program's own that shows the menu when Enter is pressed, and closes at ESC.
+struct Outer : vexilo::Interface {
+  Outer() : Interface(vexilo::TermSetups::fullscreen) {}
+  void display() {
+    vexilo::page::begin_frame();
+    vexilo::terminal.write(2, 2, "outer page");
+    vexilo::terminal.flush();
+  }
+  void process_input() {
+    const std::string token = vexilo::page::next_token();
+    if (token == "\n") {
+      menu_status = show_menu();
+    } else if (token == "\x1b") {
+      state = EXIT;
+    }
+  }
+  int menu_status = 0;
+  bool redraw = false;
+};
+
+// Once a page shown from another page's loop returns, the outer page has its mode back (its
+// input mode, the alternate screen, mouse reports) and draws its whole frame, before any key.
+TEST(Signals, AfterAPageShownFromAnotherTheOuterPageHasItsModeAndFrameBack) {
+  PtyChild child = PtyChild::fork(40, 12, [] {
+    Outer outer;
+    vexilo::page::run(outer, vexilo::page::until_closed);
+    return outer.menu_status;
+  });
+  ASSERT_TRUE(child.wait_for("outer page") && child.wait_reading());
+  child.write("\n");
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  child.write("\x1b");
+  ASSERT_TRUE(child.wait_for(line_mode));
+  EXPECT_TRUE(child.wait_for(page_mode) && child.wait_for(new_frame) &&
+              child.wait_for("outer page"));
+  EXPECT_TRUE(child.wait_reading());
+  EXPECT_FALSE(child.in_line_mode());
+  child.write("\x1b");
+  EXPECT_EQ(child.wait(), 9);  // the menu's ESC
+  EXPECT_TRUE(child.in_line_mode());
+}
+
 }  // namespace
