@@ -11,6 +11,12 @@ namespace vexilo {
 // `path` opened with `flags` and O_CLOEXEC; -1 when it cannot be.
 int open_own(const char* path, int flags);
 
+// The terminal that descriptor `standard` is, opened once more with `flags` and O_NOCTTY for
+// a description of our own: by its name, or as the controlling terminal where it is that one;
+// -1 where `standard` is no terminal, or one that cannot be opened again (another user's, and
+// not the process's controlling terminal).
+int reopen_terminal(int standard, int flags);
+
 // A pipe whose two ends are close-on-exec and non-blocking; false, with both ends -1, when
 // there is none.
 bool open_own_pipe(int ends[2]);

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,20 +14,6 @@
 namespace vexilo {
 namespace {
 
-// The same terminal as standard output, by a description of its own; -1 where there is none.
-int reopen_terminal() {
-  char name[PATH_MAX];
-  if (ttyname_r(STDOUT_FILENO, name, sizeof name) != 0) return -1;
-  const int fd = open_own(name, O_WRONLY | O_NOCTTY | O_NONBLOCK);
-  struct stat ours {}, theirs {};
-  if (fd >= 0 && fstat(fd, &ours) == 0 && fstat(STDOUT_FILENO, &theirs) == 0 &&
-      ours.st_rdev == theirs.st_rdev) {
-    return fd;
-  }
-  if (fd >= 0) ::close(fd);
-  return -1;
-}
-
 bool gone(short revents) { return (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0; }
 
 bool may_try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
@@ -36,7 +21,7 @@ bool may_try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK |
 }  // namespace
 
 void PageOutput::open() {
-  const int reopened = reopen_terminal();
+  const int reopened = reopen_terminal(STDOUT_FILENO, O_WRONLY | O_NONBLOCK);
   own = reopened >= 0;
   fd = own ? reopened : STDOUT_FILENO;
 }

@@ -16,6 +16,7 @@
 
 #include "core/clock.hpp"
 #include "core/own_descriptors.hpp"
+#include "core/page_input.hpp"
 #include "core/page_output.hpp"
 #include "core/prepared_mode.hpp"
 
@@ -44,6 +45,7 @@ constexpr int max_depth = 16;
 // and by the page's thread, which is the one that writes them.
 constinit Level levels[max_depth];
 constinit int depth = 0;
+constinit PageInput page_input;
 constinit PageOutput output;
 constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
 
@@ -360,6 +362,7 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
   if (d < max_depth) prepare(levels[d], mode);  // may throw: nothing is open yet
   if (d == 0) {
     open_wake_pipe();
+    page_input.open();
     output.open();
     alone.store(only_thread());
   }
@@ -379,6 +382,7 @@ SignalGuard::~SignalGuard() {
     continued_flag.store(false);  // no page is left to draw again
     alone.store(false);
     close_wake_pipe();
+    page_input.close();
     output.close();
   } else if (const Level* outer = top()) {
     // The inner page has left the terminal in line mode: the outer one takes its own mode
@@ -417,6 +421,10 @@ bool SignalGuard::write_shown(std::string_view bytes) {
     if (n == 0 || !(error == EINTR || (full && output.wait_writable()))) break;
   }
   return true;
+}
+
+ssize_t SignalGuard::read_ready(char* bytes, size_t size) {
+  return page_input.read_ready(bytes, size);
 }
 
 bool SignalGuard::continued() { return continued_flag.exchange(false); }

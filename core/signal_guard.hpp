@@ -1,6 +1,7 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/types.h>
 
 #include <string_view>
 
@@ -80,6 +81,11 @@ class SignalGuard {
 
   // Whether a page shows on this thread: its wait for input is poll_input().
   static bool showing_here();
+
+  // The page's read of its input once poll_input() has said bytes are there: -1 with EAGAIN,
+  // for the page to wait again, when they have gone meanwhile (a Ctrl-Z discards what has
+  // not been read), wherever the terminal can be opened again (page_input.hpp).
+  static ssize_t read_ready(char* bytes, size_t size);
 
   // The page's wait for input: one poll() of `input` without a time-out, which a continue
   // ends as interrupted (-1, EINTR), whichever thread took the stop; and once the process has

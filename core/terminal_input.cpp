@@ -38,9 +38,11 @@ bool answers_without_waiting() {
          attributes.c_cc[VMIN] == 0;
 }
 
-Outcome read_once(InputTokens& pending) {
+// One read: a page's of what its poll saw, elsewhere one that waits as standard input waits.
+Outcome read_once(InputTokens& pending, bool page) {
   char bytes[read_size];
-  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  const ssize_t n = page ? SignalGuard::read_ready(bytes, sizeof bytes)
+                         : ::read(STDIN_FILENO, bytes, sizeof bytes);
   if (n > 0) {
     pending.append(std::string_view(bytes, static_cast<size_t>(n)));
     return Outcome::bytes;
@@ -52,13 +54,15 @@ Outcome read_once(InputTokens& pending) {
 }
 
 // One read that waits, whatever the descriptor's settings. A page waits in poll() first and
-// reads only what is there: a signal handler restarts an interrupted read, while a poll is
-// never restarted, so a continue ends the wait and the page draws itself again. Elsewhere the
-// read itself waits. A descriptor that would not wait is waited on in poll() and read again,
-// so the caller never spins on empty answers. A hang-up still lets the bytes before it be
-// read; once nothing is left after one, it is the end.
+// reads only what is there, without waiting: a signal handler restarts an interrupted read,
+// while a poll is never restarted, so a continue ends the wait and the page draws itself
+// again; and bytes a Ctrl-Z discarded after the poll saw them send the page back to its poll.
+// Elsewhere the read itself waits. A descriptor that would not wait is waited on in poll()
+// and read again, so the caller never spins on empty answers. A hang-up still lets the bytes
+// before it be read; once nothing is left after one, it is the end.
 Outcome fill(InputTokens& pending) {
-  bool wait_first = SignalGuard::showing_here();
+  const bool page = SignalGuard::showing_here();
+  bool wait_first = page;
   bool hung_up = false;
   for (;;) {
     if (wait_first) {
@@ -69,7 +73,7 @@ Outcome fill(InputTokens& pending) {
       if ((input.revents & POLLIN) == 0) return Outcome::ended;
       hung_up = (input.revents & (POLLHUP | POLLERR)) != 0;
     }
-    const Outcome outcome = read_once(pending);
+    const Outcome outcome = read_once(pending, page);
     if (outcome != Outcome::nothing_yet || hung_up) {
       return outcome == Outcome::nothing_yet ? Outcome::ended : outcome;
     }

@@ -4,7 +4,9 @@
 // window size, the terminal's mode, and signals. The test writes keys to the terminal and
 // reads back every byte the child drew. The child runs in a process group of its own in this
 // session: it has no controlling terminal (nothing the test does to the terminal signals
-// it), and its group is not orphaned, so a SIGTSTP really stops it. The test keeps the
+// it), and its group is not orphaned, so a SIGTSTP really stops it. Or it runs as the job of
+// a shell (job_shell.hpp) whose controlling terminal this is, where the terminal itself sends
+// Ctrl-Z, and the shell's fg, bg and kill act as a user's. The test keeps the
 // terminal's child side open as well, to read its mode and so that the child's exit never
 // hangs it up under unread output. Every wait has a deadline, and a child still running at
 // the end is killed.
@@ -31,6 +33,7 @@
 
 #include "support/child.hpp"
 #include "support/escapes.hpp"
+#include "support/job_shell.hpp"
 
 namespace support {
 
@@ -38,13 +41,7 @@ class PtyChild {
  public:
   // Runs `body` in a forked copy of this process; its return value is the exit status.
   static PtyChild fork(uint16_t cols, uint16_t rows, const std::function<int()>& body) {
-    PtyChild c;
-    c.master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (c.master < 0 || grantpt(c.master) != 0 || unlockpt(c.master) != 0) std::abort();
-    c.slave = open(ptsname(c.master), O_RDWR | O_NOCTTY);
-    const winsize size{rows, cols, 0, 0};
-    if (c.slave < 0 || ioctl(c.slave, TIOCSWINSZ, &size) != 0) std::abort();
-    std::fflush(nullptr);
+    PtyChild c = with_terminal(cols, rows);
     c.pid = ::fork();
     if (c.pid == 0) {
       setpgid(0, 0);
@@ -56,14 +53,46 @@ class PtyChild {
       std::fflush(stdout);
       std::_Exit(status);
     }
-    fcntl(c.master, F_SETFD, FD_CLOEXEC);
-    fcntl(c.slave, F_SETFD, FD_CLOEXEC);
+    c.watched = c.pid;
+    c.keep_ends();
     return c;
   }
+
+  // Runs `body` as a job of a shell whose controlling terminal is this one (job_shell.hpp):
+  // a Ctrl-Z written to the terminal stops it, and fg(), bg() and kill_job() act as the
+  // shell's commands. The exit status is the job's, which the shell ends with. -1 in place
+  // of the child when the shell did not start.
+  static PtyChild job(uint16_t cols, uint16_t rows, const std::function<int()>& body) {
+    PtyChild c = with_terminal(cols, rows);
+    int commands[2], events[2];
+    if (pipe(commands) != 0 || pipe(events) != 0) std::abort();
+    c.pid = ::fork();
+    if (c.pid == 0) {
+      ::close(c.master);
+      ::close(commands[1]);
+      ::close(events[0]);
+      JobShell::run(c.slave, commands[0], events[1], body);
+    }
+    ::close(commands[0]);
+    ::close(events[1]);
+    fcntl(commands[1], F_SETFD, FD_CLOEXEC);
+    fcntl(events[0], F_SETFD, FD_CLOEXEC);
+    c.watched = c.shell.link(commands[1], events[0]);
+    c.keep_ends();
+    return c;
+  }
+
+  // The shell's commands, each done once the call returns; false when the shell did not
+  // answer in time.
+  bool fg() { return command('f'); }
+  bool bg() { return command('b'); }
+  bool kill_job() { return command('k'); }
 
   PtyChild(PtyChild&& other) noexcept { *this = std::move(other); }
   PtyChild& operator=(PtyChild&& other) noexcept {
     std::swap(pid, other.pid);
+    std::swap(watched, other.watched);
+    std::swap(shell, other.shell);
     std::swap(exit_status, other.exit_status);
     std::swap(master, other.master);
     std::swap(slave, other.slave);
@@ -73,6 +102,8 @@ class PtyChild {
     return *this;
   }
   ~PtyChild() {
+    if (shell.linked() && watched > 0) kill(-watched, SIGKILL);
+    shell.close();
     if (pid > 0) {
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
@@ -85,7 +116,7 @@ class PtyChild {
     if (::write(master, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
       std::abort();
   }
-  void signal(int number) const { kill(pid, number); }
+  void signal(int number) const { kill(watched, number); }
 
   // Until `text` has come after everything an earlier wait_for() matched; false at the
   // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
@@ -130,9 +161,10 @@ class PtyChild {
     });
   }
 
-  // Until the child has stopped; false at the deadline, or at once when it ended instead
-  // (wait() then gives how).
+  // Until the child has stopped (a job: and its shell holds the terminal again); false at the
+  // deadline, or at once when it ended instead (wait() then gives how).
   bool wait_stopped() {
+    if (shell.linked()) return until([&] { return shell.said('S'); });
     bool stopped = false;
     until([&] {
       int status = 0;
@@ -157,8 +189,8 @@ class PtyChild {
   // the child draws meanwhile so that its writes never stall on a full terminal.
   void signal_pairs(int first, int second, int pairs) {
     for (int i = 0; i < pairs; ++i) {
-      kill(pid, first);
-      kill(pid, second);
+      kill(watched, first);
+      kill(watched, second);
       if (i % 16 == 15) drain();
     }
   }
@@ -225,6 +257,28 @@ class PtyChild {
  private:
   PtyChild() = default;
 
+  static PtyChild with_terminal(uint16_t cols, uint16_t rows) {
+    PtyChild c;
+    c.master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (c.master < 0 || grantpt(c.master) != 0 || unlockpt(c.master) != 0) std::abort();
+    c.slave = open(ptsname(c.master), O_RDWR | O_NOCTTY);
+    const winsize size{rows, cols, 0, 0};
+    if (c.slave < 0 || ioctl(c.slave, TIOCSWINSZ, &size) != 0) std::abort();
+    std::fflush(nullptr);
+    return c;
+  }
+
+  // This side's ends of the terminal stay out of every later child.
+  void keep_ends() const {
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
+  }
+
+  bool command(char c) {
+    shell.send(c);
+    return until([&] { return shell.said(c); });
+  }
+
   template <class Done>
   bool until(const Done& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadline_ms);
@@ -242,7 +296,7 @@ class PtyChild {
 
   std::vector<std::string> tasks() const {
     std::vector<std::string> names;
-    DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    DIR* dir = opendir(("/proc/" + std::to_string(watched) + "/task").c_str());
     if (dir == nullptr) return names;
     while (const dirent* task = readdir(dir)) {
       if (task->d_name[0] != '.') names.emplace_back(task->d_name);
@@ -254,7 +308,7 @@ class PtyChild {
   // A thread's /proc syscall file starts with the number of the call it sleeps in, then that
   // call's arguments: a descriptor first, for read and write.
   std::vector<std::string> syscall_of(const std::string& task) const {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/syscall");
+    std::ifstream file("/proc/" + std::to_string(watched) + "/task/" + task + "/syscall");
     std::vector<std::string> fields;
     for (std::string field; fields.size() < 3 && file >> field;) fields.push_back(field);
     return fields;
@@ -293,7 +347,7 @@ class PtyChild {
   }
 
   std::string wchan_of(const std::string& task) const {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/task/" + task + "/wchan");
+    std::ifstream file("/proc/" + std::to_string(watched) + "/task/" + task + "/wchan");
     std::string name;
     std::getline(file, name);
     return name;
@@ -302,7 +356,7 @@ class PtyChild {
   // The state letter in /proc/PID/stat, or in one thread's /proc/PID/task/TID/stat (`task` is
   // then "/task/TID"): the field after the command name in parentheses.
   char proc_state(const std::string& task) const {
-    std::ifstream stat("/proc/" + std::to_string(pid) + task + "/stat");
+    std::ifstream stat("/proc/" + std::to_string(watched) + task + "/stat");
     std::string line;
     std::getline(stat, line);
     const size_t end = line.rfind(')');
@@ -312,7 +366,7 @@ class PtyChild {
   // Whether signal `number` is in a mask line (SigBlk:, SigCgt:, ...) of the process's status
   // file, whose lines are the main thread's.
   bool in_status_mask(const std::string& field, int number) const {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream status("/proc/" + std::to_string(watched) + "/status");
     std::string line;
     while (std::getline(status, line)) {
       if (!line.starts_with(field)) continue;
@@ -335,10 +389,13 @@ class PtyChild {
   // The child is gone: its pid may be reused, so it is never signalled again.
   void reaped(int status) {
     pid = -1;
+    watched = -1;
     exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
-  pid_t pid = -1;
+  pid_t pid = -1;      // the child: the page's process, or the shell of a job
+  pid_t watched = -1;  // the page's process, which the looks into /proc and the signals are for
+  JobShell shell;      // a job's: its commands and what it says
   int exit_status = -1;  // from the status the child was reaped with
   int master = -1;
   int slave = -1;

@@ -1,0 +1,69 @@
+// A page as a job of an interactive shell, through a pseudo-terminal that is the shell's
+// controlling terminal: a Ctrl-Z typed into the terminal, fg, bg and kill %1 as a user meets
+// them.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "support/escapes.hpp"
+#include "support/menu_child.hpp"
+#include "support/pty_child.hpp"
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+
+using support::comes_back_whole;
+using support::hint;
+using support::PtyChild;
+using support::show_menu_on;
+
+// Where the page shows, and as whom: a user other than the terminal's own (as under sudo -u)
+// cannot open it again by its name, only as the controlling terminal.
+struct Typist {
+  const char* name;
+  bool on_another_thread;
+  bool another_user;
+};
+
+class AKeyTypedJustBeforeCtrlZ : public testing::TestWithParam<Typist> {};
+
+// The terminal's Ctrl-Z discards what the page has not read yet, a key typed a moment before
+// among it, though the page may already have been told that the key is there. After fg the
+// page draws its whole frame at once all the same, round after round. The moments that matter
+// are the first tens of microseconds after the key, so the gaps are spent busy.
+TEST_P(AKeyTypedJustBeforeCtrlZ, LeavesNoBlankScreenAfterFg) {
+  const Typist typist = GetParam();
+  if (typist.another_user && geteuid() != 0) GTEST_SKIP() << "only root may become another user";
+  PtyChild child = PtyChild::job(40, 12, [typist] {
+    if (typist.another_user && setuid(nobody) != 0) return 1;
+    return show_menu_on(typist.on_another_thread);
+  });
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  std::minstd_rand gap(7);
+  for (int round = 0; round < 150 && !HasFailure(); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    child.write(round % 2 == 0 ? "\x1b[B" : "\x1b[A");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(gap() % 50);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    child.write("\x1a");
+    ASSERT_TRUE(child.wait_stopped());
+    ASSERT_TRUE(child.fg());
+    ASSERT_TRUE(comes_back_whole(child) && child.wait_reading());
+  }
+  child.write("\x1b");
+  EXPECT_EQ(child.wait(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AKeyTypedJustBeforeCtrlZ,
+                         testing::Values(Typist{"OnTheMainThread", false, false},
+                                         Typist{"OnAnotherThread", true, false},
+                                         Typist{"AsAnotherUser", false, true}),
+                         [](const testing::TestParamInfo<Typist>& p) { return p.param.name; });
+
+}  // namespace
