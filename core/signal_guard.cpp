@@ -48,6 +48,9 @@ constinit int depth = 0;
 constinit PageInput page_input;
 constinit PageOutput output;
 constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
+// The page was continued in the background and has left the terminal to the shell: it neither
+// takes the terminal's mode nor draws, until it is continued in the foreground.
+constinit bool away = false;
 
 // Guards this thread has made and not yet ended: a page shows here. The thread's own mark, so
 // that another thread writing output while a page opens or closes reads nothing shared.
@@ -169,11 +172,24 @@ void take_default(int number) {
   raise(number);
 }
 
-// Ends the process by `number`, the terminal in line mode first. The hold is kept until the
-// process has ended: no other handler writes after the line mode.
+// Whether the process may take its terminal now: it is in the foreground of the terminal of
+// standard input and of output wherever that is its controlling terminal. One in the background
+// leaves the terminal as the shell has it: a change of its mode would stop the process
+// (SIGTTOU), and what it drew would land over the shell's.
+bool in_foreground() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+    const pid_t group = tcgetpgrp(fd);
+    if (group >= 0 && group != getpgrp()) return false;
+  }
+  return true;
+}
+
+// Ends the process by `number`, the terminal in line mode first unless it is the shell's.
+// The hold is kept until the process has ended: no other handler writes after the line mode.
 void end_by(int number) {
   const Hold hold;
-  if (const Level* level = top()) level->line.apply(output);
+  const Level* level = top();
+  if (level != nullptr && in_foreground()) level->line.apply(output);
   take_default(number);
 }
 
@@ -220,8 +236,12 @@ void stop_here() {
 }
 
 // The process may have been stopped: the page's mode comes back, and the page draws its whole
-// frame again, its wait for input woken wherever this handler runs.
+// frame again, its wait for input woken wherever this handler runs. Not in the background
+// (after bg, or kill %1 of a stopped page): the page waits there, the terminal left to the
+// shell, until a continue in the foreground.
 void resume(const Level& level) {
+  away = !in_foreground();
+  if (away) return;
   (level.closing ? level.line : level.page).apply(output);
   continued_flag.store(true);
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
@@ -252,7 +272,7 @@ void wait_for_quiet() {
 // The process stops in line mode, and once continued takes the page's mode back.
 void stop_now() {
   const Level* level = top();
-  if (level != nullptr) level->line.apply(output);
+  if (level != nullptr && in_foreground()) level->line.apply(output);
   stop_here();
   if (level != nullptr) resume(*level);
 }
@@ -381,6 +401,7 @@ SignalGuard::~SignalGuard() {
   if (d == 1) {
     continued_flag.store(false);  // no page is left to draw again
     alone.store(false);
+    away = false;
     close_wake_pipe();
     page_input.close();
     output.close();
@@ -409,6 +430,7 @@ bool SignalGuard::write_shown(std::string_view bytes) {
     {
       const BlockedHere blocked;
       const Hold hold;
+      if (away) break;  // the rest of the frame is not drawn over the shell's
       n = output.write_some(bytes.data(), bytes.size());
       error = errno;
     }

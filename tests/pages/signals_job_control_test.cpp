@@ -17,10 +17,15 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
+using golden::line_mode;
 using support::comes_back_whole;
 using support::hint;
+using support::name_of;
+using support::on_either_thread;
 using support::PtyChild;
+using support::show_menu;
 using support::show_menu_on;
+using support::Showing;
 
 // Where the page shows, and as whom: a user other than the terminal's own (as under sudo -u)
 // cannot open it again by its name, only as the controlling terminal.
@@ -65,5 +70,46 @@ INSTANTIATE_TEST_SUITE_P(Pages, AKeyTypedJustBeforeCtrlZ,
                                          Typist{"OnAnotherThread", true, false},
                                          Typist{"AsAnotherUser", false, true}),
                          [](const testing::TestParamInfo<Typist>& p) { return p.param.name; });
+
+class AStoppedPage : public testing::TestWithParam<Showing> {};
+
+// bash's kill %1 of a job stopped by Ctrl-Z sends SIGTERM, then SIGCONT, and keeps the
+// terminal: the page, continued in the background, leaves the terminal to the shell, and the
+// SIGTERM ends it, the terminal in line mode.
+TEST_P(AStoppedPage, EndsAtKill) {
+  const bool threaded = GetParam().on_another_thread;
+  PtyChild child = PtyChild::job(40, 12, [threaded] { return show_menu_on(threaded); });
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  child.write("\x1a");
+  ASSERT_TRUE(child.wait_stopped());
+  ASSERT_TRUE(child.kill_job());
+  EXPECT_EQ(child.wait(), 128 + SIGTERM);
+  EXPECT_TRUE(child.in_line_mode());
+}
+
+// After bg the page runs on in the background and leaves the terminal as the shell has it: no
+// mode, no frame. It stops when it reads, as any program does: here once a line has been typed
+// (the terminal is in line mode, the shell's), which it takes after fg.
+TEST_P(AStoppedPage, RunsOnAfterBgAndStopsOnlyWhenItReads) {
+  const bool threaded = GetParam().on_another_thread;
+  PtyChild child = PtyChild::job(40, 12, [threaded] { return show_menu_on(threaded); });
+  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
+  child.write("\x1a");
+  ASSERT_TRUE(child.wait_stopped());
+  ASSERT_TRUE(child.wait_for(line_mode));
+  ASSERT_TRUE(child.bg());
+  ASSERT_TRUE(child.wait_settled());
+  EXPECT_FALSE(child.stopped());
+  EXPECT_TRUE(child.in_line_mode());
+  EXPECT_TRUE(child.output().ends_with(line_mode));
+
+  child.write("\x1b[B\n");
+  ASSERT_TRUE(child.wait_stopped());
+  ASSERT_TRUE(child.fg());
+  EXPECT_EQ(child.wait(), 11);
+  EXPECT_TRUE(child.in_line_mode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AStoppedPage, on_either_thread, name_of);
 
 }  // namespace
