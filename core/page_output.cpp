@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,15 +25,22 @@ void PageOutput::open() {
   const int reopened = reopen_terminal(STDOUT_FILENO, O_WRONLY | O_NONBLOCK);
   own = reopened >= 0;
   fd = own ? reopened : STDOUT_FILENO;
+  struct stat out {};
+  waits_ = !own && !(fstat(fd, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISREG(out.st_mode)));
 }
 
 void PageOutput::close() {
   if (own) ::close(fd);
   fd = STDOUT_FILENO;
   own = false;
+  waits_ = false;
 }
 
 ssize_t PageOutput::write_some(const char* bytes, size_t size) const {
+  return write_ready(bytes, size, PIPE_BUF);
+}
+
+ssize_t PageOutput::write_ready(const char* bytes, size_t size, size_t most) const {
   if (!own) {
     pollfd out{fd, POLLOUT, 0};
     const int ready = poll(&out, 1, 0);
@@ -41,7 +49,7 @@ ssize_t PageOutput::write_some(const char* bytes, size_t size) const {
       errno = gone(out.revents) ? EPIPE : EAGAIN;
       return -1;
     }
-    size = std::min<size_t>(size, PIPE_BUF);
+    size = std::min(size, most);
   }
   return ::write(fd, bytes, size);
 }
@@ -54,11 +62,14 @@ bool PageOutput::wait_writable() const {
 }
 
 // Tries at once, and waits in poll() only while the output is full, never past the budget.
+// Where a write may wait, one byte at a time: a terminal that poll() says takes bytes has room
+// for one at least.
 void PageOutput::write_within(const char* bytes, size_t size, int64_t budget_ms) const {
   const int64_t end = monotonic_ms() + budget_ms;
+  const size_t most = waits_ ? 1 : PIPE_BUF;
   size_t done = 0;
   while (done < size) {
-    const ssize_t n = write_some(bytes + done, size - done);
+    const ssize_t n = write_ready(bytes + done, size - done, most);
     if (n > 0) {
       done += static_cast<size_t>(n);
       continue;

@@ -16,12 +16,17 @@ namespace vexilo {
 // So when standard output is a terminal, it is opened once more as the outermost page opens,
 // for a non-blocking description of our own. Otherwise (a pipe, a file, or a terminal that
 // cannot be opened again) it is standard output itself, written only after poll() says it
-// takes bytes, and no more at once than a pipe takes whole then.
+// takes bytes, and no more at once than a pipe takes whole then. A terminal may still take
+// less than that and make the write wait for the rest: there the page writes with nothing held
+// (signal_guard.cpp), and a handler one byte at a time.
 class PageOutput {
  public:
   void open();   // as the outermost page opens
   void close();  // as it ends
 
+  // Whether write_some() may wait for the output to take its bytes: standard output itself,
+  // neither a pipe nor a file.
+  bool waits() const { return waits_; }
   // One write of as much of `bytes` as the output takes now: the count, or -1 with errno
   // (EAGAIN when it takes nothing yet). Async-signal-safe.
   ssize_t write_some(const char* bytes, size_t size) const;
@@ -33,8 +38,12 @@ class PageOutput {
   void write_within(const char* bytes, size_t size, int64_t budget_ms) const;
 
  private:
-  int fd = 1;        // standard output, or the description of our own
-  bool own = false;  // fd is that description: non-blocking, closed at the end
+  // write_some() with no more than `most` bytes into standard output at once.
+  ssize_t write_ready(const char* bytes, size_t size, size_t most) const;
+
+  int fd = 1;           // standard output, or the description of our own
+  bool own = false;     // fd is that description: non-blocking, closed at the end
+  bool waits_ = false;  // see waits()
 };
 
 }  // namespace vexilo

@@ -24,9 +24,9 @@ void PreparedMode::prepare(const TermSetup& mode) {
   std::memcpy(bytes, sequences.data(), size);
 }
 
-void PreparedMode::apply(const PageOutput& out) const {
+void PreparedMode::apply(const PageOutput& out, bool sequences) const {
   if (has_attributes) tcsetattr(STDIN_FILENO, TCSANOW, &attributes);
-  out.write_within(bytes, size, budget_ms);
+  if (sequences) out.write_within(bytes, size, budget_ms);
 }
 
 }  // namespace vexilo

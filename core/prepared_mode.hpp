@@ -20,7 +20,8 @@ class PreparedMode {
   static constexpr int64_t budget_ms = 100;  // a slow terminal still takes them
 
   void prepare(const TermSetup& mode);  // from standard input's attributes now
-  void apply(const PageOutput& out) const;
+  // The attributes, then the sequences unless `sequences` is false.
+  void apply(const PageOutput& out, bool sequences = true) const;
 
  private:
   static constexpr size_t room = 64;  // the longest sequences a set-up writes, and to spare

@@ -58,6 +58,10 @@ constinit thread_local int pages_here = 0;
 
 constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
+// The page's thread is in a write that may wait for the terminal (page_output.hpp), made with
+// nothing held. The terminal lets one write at a time through, so a handler elsewhere that
+// wrote now would wait behind it.
+constinit std::atomic<bool> page_writing{false};
 constinit std::atomic<int64_t> last_job_signal_ms{0};  // when a stop or continue last came
 constinit std::atomic<int> raising{0};  // stop handlers that have not yet raised their stop
 // Whether the process had no thread but the page's as the outermost page opened. It keeps it
@@ -172,6 +176,17 @@ void take_default(int number) {
   raise(number);
 }
 
+// A mode put on the terminal by a handler, or by the page's thread. A page's write that may
+// wait, in flight on another thread, is waited for within the sequences' budget; if it has not
+// ended by then, the attributes are set all the same, and the sequences left out.
+void put(const PreparedMode& mode) {
+  const Level* level = top();
+  const bool here = level != nullptr && pthread_equal(pthread_self(), level->thread);
+  const int64_t end = monotonic_ms() + PreparedMode::budget_ms;
+  while (!here && page_writing.load() && monotonic_ms() < end) pause_briefly();
+  mode.apply(output, here || !page_writing.load());
+}
+
 // Whether the process may take its terminal now: it is in the foreground of the terminal of
 // standard input and of output wherever that is its controlling terminal. One in the background
 // leaves the terminal as the shell has it: a change of its mode would stop the process
@@ -189,7 +204,7 @@ bool in_foreground() {
 void end_by(int number) {
   const Hold hold;
   const Level* level = top();
-  if (level != nullptr && in_foreground()) level->line.apply(output);
+  if (level != nullptr && in_foreground()) put(level->line);
   take_default(number);
 }
 
@@ -242,7 +257,7 @@ void stop_here() {
 void resume(const Level& level) {
   away = !in_foreground();
   if (away) return;
-  (level.closing ? level.line : level.page).apply(output);
+  put(level.closing ? level.line : level.page);
   continued_flag.store(true);
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
 }
@@ -272,7 +287,7 @@ void wait_for_quiet() {
 // The process stops in line mode, and once continued takes the page's mode back.
 void stop_now() {
   const Level* level = top();
-  if (level != nullptr && in_foreground()) level->line.apply(output);
+  if (level != nullptr && in_foreground()) put(level->line);
   stop_here();
   if (level != nullptr) resume(*level);
 }
@@ -373,6 +388,28 @@ void close_wake_pipe() {
   }
 }
 
+// One piece of the page's output: the count written, 0 when nothing is to be written (the page
+// is in the background), or -1 with errno. Where the write may wait for the terminal it is
+// made with nothing held and the handled signals open: a handler on this thread interrupts it,
+// and one on another finds it marked (see put()). Elsewhere it is made holding the terminal,
+// with the handled signals blocked: a handler on another thread waits for the piece, never
+// longer, and one for this thread comes after it.
+ssize_t write_piece(std::string_view bytes) {
+  {
+    const BlockedHere blocked;
+    const Hold hold;
+    if (away) return 0;  // the rest of the frame is not drawn over the shell's
+    if (!output.waits()) return output.write_some(bytes.data(), bytes.size());
+    page_writing.store(true);
+  }
+  const ssize_t n = output.write_some(bytes.data(), bytes.size());
+  const int error = errno;
+  page_writing.store(false);
+  errno = error;
+  return n;
+}
+
+
 }  // namespace
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
@@ -420,20 +457,11 @@ void SignalGuard::closing() const {
 
 bool SignalGuard::showing_here() { return pages_here > 0; }
 
-// Each piece goes out with the handled signals blocked here and the terminal held: a handler
-// on another thread waits for the piece, never longer, and one for this thread comes after it.
 bool SignalGuard::write_shown(std::string_view bytes) {
   if (!showing_here()) return false;
   while (!bytes.empty()) {
-    ssize_t n = 0;
-    int error = 0;
-    {
-      const BlockedHere blocked;
-      const Hold hold;
-      if (away) break;  // the rest of the frame is not drawn over the shell's
-      n = output.write_some(bytes.data(), bytes.size());
-      error = errno;
-    }
+    const ssize_t n = write_piece(bytes);
+    const int error = errno;
     if (n > 0) {
       bytes.remove_prefix(static_cast<size_t>(n));
       continue;

@@ -2,9 +2,11 @@
 // leaves the terminal in line mode, and a continued page draws itself again.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "pages/interface.hpp"
 #include "pages/menu.hpp"
@@ -66,19 +68,37 @@ int show_big_menu() {
 struct Stalled {
   const char* name;
   int number;
-  bool stops;  // SIGTSTP stops the process; the others end it
+  bool stops;         // SIGTSTP stops the process; the others end it
+  bool another_user;  // the page's user may not open the terminal again (another user's)
+  bool on_another_thread;
 };
+
+constexpr uid_t nobody = 65534;
 
 class SignalsOnAStalledTerminal : public testing::TestWithParam<Stalled> {};
 
 // The terminal takes no more output: nothing reads it, and its output is held by flow control
 // (Ctrl-S), as on a stalled connection. The page waits in write, and so would the reset
-// sequences. The signal acts all the same, with the attributes back in line mode.
+// sequences. The signal acts all the same, with the attributes back in line mode. So it does
+// where the page writes to standard output itself, as it may not open the terminal again: there
+// the terminal first takes some of a frame, then no more, with nothing reading it.
 TEST_P(SignalsOnAStalledTerminal, ActAllTheSame) {
-  PtyChild child = PtyChild::fork(1000, 400, show_big_menu);
-  child.stop_reading();
-  child.write("\x13");
-  ASSERT_TRUE(child.wait_writing());
+  const Stalled stalled = GetParam();
+  if (stalled.another_user && geteuid() != 0) GTEST_SKIP() << "only root may become another user";
+  PtyChild child = PtyChild::fork(1000, 400, [stalled] {
+    if (stalled.another_user && setuid(nobody) != 0) return 1;
+    if (!stalled.on_another_thread) return show_big_menu();
+    int status = 0;
+    std::thread([&] { status = show_big_menu(); }).join();
+    return status;
+  });
+  if (stalled.another_user) {
+    ASSERT_TRUE(child.wait_stuck_in_write());
+  } else {
+    child.stop_reading();
+    child.write("\x13");
+    ASSERT_TRUE(child.wait_writing());
+  }
   child.signal(GetParam().number);
   if (GetParam().stops) {
     EXPECT_TRUE(child.wait_stopped());
@@ -89,11 +109,17 @@ TEST_P(SignalsOnAStalledTerminal, ActAllTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SignalsOnAStalledTerminal,
-                         testing::Values(Stalled{"Term", SIGTERM, false},
-                                         Stalled{"Hangup", SIGHUP, false},
-                                         Stalled{"Interrupt", SIGINT, false},
-                                         Stalled{"Quit", SIGQUIT, false},
-                                         Stalled{"Stop", SIGTSTP, true}),
+                         testing::Values(Stalled{"Term", SIGTERM, false, false, false},
+                                         Stalled{"Hangup", SIGHUP, false, false, false},
+                                         Stalled{"Interrupt", SIGINT, false, false, false},
+                                         Stalled{"Quit", SIGQUIT, false, false, false},
+                                         Stalled{"Stop", SIGTSTP, true, false, false},
+                                         Stalled{"TermAsAnotherUser", SIGTERM, false, true, false},
+                                         Stalled{"StopAsAnotherUser", SIGTSTP, true, true, false},
+                                         Stalled{"TermAsAnotherUserOnAnotherThread", SIGTERM,
+                                                 false, true, true},
+                                         Stalled{"StopAsAnotherUserOnAnotherThread", SIGTSTP,
+                                                 true, true, true}),
                          [](const testing::TestParamInfo<Stalled>& p) { return p.param.name; });
 
 // Standard output a pipe whose reader has gone, as in `app | head -1`: the page's first

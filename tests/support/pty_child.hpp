@@ -161,6 +161,23 @@ class PtyChild {
     });
   }
 
+  // Until a thread of the child sleeps in a write to standard output that the terminal has
+  // taken only in part, as on a connection that takes a little and then stalls. The test reads
+  // nothing more, but a little each time the child waits for room in a poll instead, so that
+  // the terminal has some room once more and the next write takes it. False at the deadline.
+  bool wait_stuck_in_write() {
+    stop_reading();
+    return until([&] {
+      for (const std::string& task : tasks()) {
+        const std::vector<std::string> fields = syscall_of(task);
+        if (fields.size() < 3) continue;
+        if (fields[0] == std::to_string(SYS_write) && fields[1] == "0x1") return true;
+        if (a_poll(fields[0]) && fields[2] == "0x1") read_a_little();
+      }
+      return false;
+    });
+  }
+
   // Until the child has stopped (a job: and its shell holds the terminal again); false at the
   // deadline, or at once when it ended instead (wait() then gives how).
   bool wait_stopped() {
@@ -374,6 +391,16 @@ class PtyChild {
       return ((mask >> (number - 1)) & 1) != 0;
     }
     return false;
+  }
+
+  // Frees room in the terminal slowly: a frame still takes far longer to drain so than a
+  // test's deadline allows.
+  void read_a_little() {
+    char chunk[16];
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) return;
+    const ssize_t n = ::read(master, chunk, sizeof chunk);
+    if (n > 0) output_.append(chunk, static_cast<size_t>(n));
   }
 
   void drain() {
