@@ -16,6 +16,7 @@ from __future__ import annotations
 import fcntl
 import os
 import select
+import signal
 import struct
 import subprocess
 import sys
@@ -30,6 +31,7 @@ import pyte
 import process_state
 
 MODULE_DIR = os.environ.get("VEXILO_MODULE_DIR", "")
+JOB_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_shell.py")
 DEADLINE = 30.0  # seconds any single wait may take; only a failing test waits this long
 
 # Keys as a terminal sends them.
@@ -238,6 +240,10 @@ class PageSession:
     # The child leads a session of its own. Without one it gets a process group of its own in
     # ours, which is not orphaned, so that a SIGTSTP really stops it.
     own_session: bool = True
+    # The child runs as the job of a shell whose controlling terminal the pseudo-terminal is
+    # (job_shell.py): a Ctrl-Z written to it stops the page, and fg(), bg() and kill_job() act
+    # as the shell's commands. `proc` is then the shell, which ends as the job does.
+    job: bool = False
 
     def __post_init__(self) -> None:
         self.screen = pyte.Screen(self.cols, self.rows)
@@ -257,25 +263,43 @@ class PageSession:
         env = dict(os.environ)
         env.setdefault("TERM", "xterm-256color")
         env.update(self.env)
+        program = [sys.executable, "-c", source]
+        passed = (self._results.fileno(),)
+        if self.job:
+            commands, events = os.pipe(), os.pipe()
+            program = [sys.executable, JOB_SHELL, str(commands[0]), str(events[1])] + program
+            passed += (commands[0], events[1])
         self.proc = subprocess.Popen(
-            [sys.executable, "-c", source],
+            program,
             stdin=self.slave,
             stdout=self.slave,
             stderr=subprocess.PIPE,
-            pass_fds=(self._results.fileno(),),
+            pass_fds=passed,
             env=env,
-            start_new_session=self.own_session,
-            process_group=None if self.own_session else 0,
+            start_new_session=self.own_session or self.job,
+            process_group=None if self.own_session or self.job else 0,
         )
+        self.pid = self.proc.pid
+        if self.job:
+            os.close(commands[0])
+            os.close(events[1])
+            self._commands, self._events = commands[1], events[0]
+            os.set_blocking(self._events, False)
+            self._said = b""
+            self._until(lambda: b"\n" in self._take_events(), "the shell did not start the job")
+            line, self._said = self._said.split(b"\n", 1)
+            self.pid = int(line)
         os.set_blocking(self.master, False)
         return self
 
     def __exit__(self, *exc) -> None:
+        self._kill_job()
         if self.proc.poll() is None:
             self.proc.kill()
         self.proc.wait(timeout=DEADLINE)
         self._results.close()
-        for fd in (self.master, self.slave):
+        shell = (self._commands, self._events) if self.job else ()
+        for fd in (self.master, self.slave) + shell:
             try:
                 os.close(fd)
             except OSError:
@@ -287,7 +311,7 @@ class PageSession:
         Returns how many bytes the page drew in response."""
         before = len(self.transcript)
         for k in keys:
-            consumed = _bytes_read(self.proc.pid)
+            consumed = _bytes_read(self.pid)
             os.write(self.master, k)
             self._wait_consumed(consumed + len(k))
             self.wait_idle()
@@ -310,9 +334,9 @@ class PageSession:
             if self.proc.poll() is not None:
                 self._drain()
                 return True
-            if self._unread_input() == 0 and _waits_for_input(self.proc.pid):
+            if self._unread_input() == 0 and _waits_for_input(self.pid):
                 self._drain()
-                return _waits_for_input(self.proc.pid)
+                return _waits_for_input(self.pid)
             return False
 
         self._until(idle, "the page did not come back to waiting for input")
@@ -324,15 +348,54 @@ class PageSession:
                     f"the page did not write {data!r}")
 
     def wait_stopped(self) -> None:
-        """Until the child is stopped."""
-        self._until(lambda: stopped(self.proc.pid), "the page did not stop")
+        """Until the child is stopped; a job: and its shell holds the terminal again."""
+        if self.job:
+            self._until(lambda: self._take_event(b"S"), "the page did not stop")
+        else:
+            self._until(lambda: stopped(self.pid), "the page did not stop")
+
+    # -- a job's shell --------------------------------------------------------------------
+    def fg(self) -> None:
+        self._command(b"f")
+
+    def bg(self) -> None:
+        self._command(b"b")
+
+    def kill_job(self) -> None:
+        """As bash's kill %1: SIGTERM, then SIGCONT."""
+        self._command(b"k")
+
+    def _command(self, letter: bytes) -> None:
+        os.write(self._commands, letter)
+        self._until(lambda: self._take_event(letter), f"the shell did not answer {letter!r}")
+
+    def _take_events(self) -> bytes:
+        try:
+            self._said += os.read(self._events, 256)
+        except BlockingIOError:
+            pass
+        return self._said
+
+    def _take_event(self, letter: bytes) -> bool:
+        at = self._take_events().find(letter)
+        if at < 0:
+            return False
+        self._said = self._said[at + 1:]
+        return True
+
+    def _kill_job(self) -> None:
+        if self.job:
+            try:
+                os.killpg(self.pid, signal.SIGKILL)
+            except OSError:
+                pass
 
     def signal_pairs(self, first: int, second: int, pairs: int) -> None:
         """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the
         child draws meanwhile so that its writes never stall on a full terminal."""
         for i in range(pairs):
-            os.kill(self.proc.pid, first)
-            os.kill(self.proc.pid, second)
+            os.kill(self.pid, first)
+            os.kill(self.pid, second)
             if i % 16 == 15:
                 self._drain()
 
@@ -344,7 +407,7 @@ class PageSession:
     def _wait_consumed(self, total: int) -> None:
         # Bytes written to the master reach the child's side asynchronously, so an empty input
         # queue alone does not prove the child has seen them: its own read count does.
-        self._until(lambda: self.proc.poll() is not None or _bytes_read(self.proc.pid) >= total,
+        self._until(lambda: self.proc.poll() is not None or _bytes_read(self.pid) >= total,
                     "the page did not read the input", pause=0.001)
 
     def wait_exit(self) -> int:
@@ -451,6 +514,7 @@ class PageSession:
         self.results = [line.decode() for line in _reported(self._results)]
 
     def _fail(self, why: str) -> None:
+        self._kill_job()
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()

@@ -4,12 +4,15 @@ of the program's own, Python's SIGINT among them, keep working as before."""
 
 import fcntl
 import os
+import random
 import signal
 import time
 
 import pytest
 
-from pty_screen import CLEAR, DOWN, ENTER, ESC, FULLSCREEN, PageSession, stopped
+from pty_screen import CLEAR, DOWN, ENTER, ESC, FULLSCREEN, LINE_MODE, UP, PageSession, stopped
+
+CTRL_Z = b"\x1a"
 
 
 def menu(before=""):
@@ -84,7 +87,7 @@ def test_the_last_of_a_storm_of_stops_and_continues_decides(body):
             s.wait_idle()
             after = bytes(s.transcript[start:])
             assert after.startswith(FULLSCREEN) and CLEAR in after[after.rfind(FULLSCREEN):]
-            assert not stopped(s.proc.pid) and not s.in_line_mode()
+            assert not stopped(s.pid) and not s.in_line_mode()
             s.send(DOWN, ENTER)
             assert s.result() == 1
 
@@ -149,3 +152,65 @@ report(left)
         s.send(ESC)
         assert s.result() == 3
         assert s.results[0] == "-1"
+
+
+def busy_wait(seconds):
+    end = time.perf_counter() + seconds
+    while time.perf_counter() < end:
+        pass
+
+
+@pytest.mark.parametrize("body", [menu(), MENU_ON_ANOTHER_THREAD],
+                         ids=["main thread", "another thread"])
+def test_a_key_typed_just_before_ctrl_z_leaves_no_blank_screen_after_fg(body):
+    # The terminal's Ctrl-Z discards what the page has not read yet, a key typed a moment
+    # before among it, though the page may already have been told that the key is there.
+    # After fg the page draws its whole frame at once all the same. The moments that matter
+    # are the first tens of microseconds after the key, so the gaps are spent busy.
+    gaps = random.Random(7)
+    with PageSession(body, job=True) as s:
+        s.wait_idle()
+        for round in range(100):
+            s.write(DOWN if round % 2 == 0 else UP)
+            busy_wait(gaps.uniform(0, 50e-6))
+            s.write(CTRL_Z)
+            s.wait_stopped()
+            start = len(s.transcript)
+            s.fg()
+            s.wait_output(FULLSCREEN, start)
+            s.wait_output(b"select", s.transcript.index(FULLSCREEN, start))
+            s.wait_idle()
+        s.send(ESC)
+        assert s.result() == -1
+
+
+def test_kill_of_a_stopped_page_ends_it_in_line_mode():
+    # bash's kill %1 of a job that Ctrl-Z stopped: SIGTERM, then SIGCONT, the terminal kept
+    # by the shell. The page leaves the terminal to the shell, and the SIGTERM ends it.
+    with PageSession(menu(), job=True) as s:
+        s.wait_idle()
+        s.write(CTRL_Z)
+        s.wait_stopped()
+        s.kill_job()
+        assert s.wait_exit() == -signal.SIGTERM
+        assert s.in_line_mode()
+
+
+def test_after_bg_the_page_runs_on_and_stops_only_when_it_reads():
+    # In the background the page leaves the terminal as the shell has it: no mode, no frame.
+    # It stops when it reads, here once a line has been typed (the terminal is in the shell's
+    # line mode), and takes that line after fg.
+    with PageSession(menu(), job=True) as s:
+        s.wait_idle()
+        s.write(CTRL_Z)
+        s.wait_stopped()
+        s.assert_restored()
+        s.bg()
+        s.wait_idle()
+        assert not stopped(s.pid) and s.in_line_mode()
+        assert bytes(s.transcript).endswith(LINE_MODE)
+        s.write(DOWN + ENTER)
+        s.wait_stopped()
+        s.fg()
+        assert s.result() == 1
+        assert s.in_line_mode()
