@@ -26,11 +26,22 @@ namespace vexilo {
 // never restarts after a handler (poll, select, nanosleep, ...) fails with EINTR. The
 // continue that ends the page's own stop runs no handler at all.
 //
+// A process in the background leaves the terminal to its shell. A page continued there (bg,
+// or the SIGCONT that follows bash's kill %1 of a stopped page) neither takes its mode back
+// nor draws: it waits for input, and stops when it reads, as any program does. Once continued
+// in the foreground it takes the terminal back and draws itself whole. A signal that ends the
+// process from the background leaves the terminal as the shell has it.
+//
 // A terminal that does not take output (flow control, a stalled connection) never holds a
 // signal up: the attributes do not wait for output, and the sequences are written only as far
 // as the terminal takes them within a tenth of a second, through a description of the
-// library's own (page_output.hpp). Output that has gone (a pipe whose reader has ended)
-// gets no sequences at all.
+// library's own (page_output.hpp). Where the terminal cannot be opened again, the page writes
+// to standard output itself with nothing held, so a handler on its thread interrupts the
+// write, and one on another thread waits for it within the same budget, then sets the
+// attributes without the sequences; a handler writes there one byte at a time, which a
+// terminal with any room takes without waiting. A write of the program's own to such a
+// terminal, from another thread, may still hold a handler's byte up. Output that has gone (a
+// pipe whose reader has ended) gets no sequences at all.
 //
 // Stops and continues in quick succession end as the last one asks. The kernel drops a stop
 // still pending when a continue is sent, and a continue still pending when a stop is, and a
