@@ -409,7 +409,6 @@ ssize_t write_piece(std::string_view bytes) {
   return n;
 }
 
-
 }  // namespace
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
