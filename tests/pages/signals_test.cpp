@@ -59,10 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, SignalsThatEnd,
                                          Ending{"Interrupt", SIGINT}, Ending{"Quit", SIGQUIT}),
                          [](const testing::TestParamInfo<Ending>& p) { return p.param.name; });
 
-// A frame far larger than the terminal's buffer: with nothing read, the page waits in write.
+// A frame far larger than the terminal's buffer (some 500 kB in the window below): with nothing
+// read, the page waits in write, and read a little at a time it is still far from done when a
+// test's deadline has passed.
 int show_big_menu() {
   as_a_program_starts();
-  return 10 + vexilo::Menu("Fruit", vexilo::strings(500, std::string(200, 'x')), 1).show();
+  return 10 + vexilo::Menu("Fruit", vexilo::strings(2000, std::string(400, 'x')), 1).show();
 }
 
 struct Stalled {
@@ -85,7 +87,7 @@ class SignalsOnAStalledTerminal : public testing::TestWithParam<Stalled> {};
 TEST_P(SignalsOnAStalledTerminal, ActAllTheSame) {
   const Stalled stalled = GetParam();
   if (stalled.another_user && geteuid() != 0) GTEST_SKIP() << "only root may become another user";
-  PtyChild child = PtyChild::fork(1000, 400, [stalled] {
+  PtyChild child = PtyChild::fork(1000, 1200, [stalled] {
     if (stalled.another_user && setuid(nobody) != 0) return 1;
     if (!stalled.on_another_thread) return show_big_menu();
     int status = 0;
