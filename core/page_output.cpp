@@ -36,8 +36,10 @@ void PageOutput::close() {
   waits_ = false;
 }
 
+// Where the write may wait, the page makes it with nothing held (signal_guard.cpp), so it may
+// as well be whole.
 ssize_t PageOutput::write_some(const char* bytes, size_t size) const {
-  return write_ready(bytes, size, PIPE_BUF);
+  return write_ready(bytes, size, waits_ ? size : PIPE_BUF);
 }
 
 ssize_t PageOutput::write_ready(const char* bytes, size_t size, size_t most) const {

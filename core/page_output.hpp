@@ -17,8 +17,8 @@ namespace vexilo {
 // for a non-blocking description of our own. Otherwise (a pipe, a file, or a terminal that
 // cannot be opened again) it is standard output itself, written only after poll() says it
 // takes bytes, and no more at once than a pipe takes whole then. A terminal may still take
-// less than that and make the write wait for the rest: there the page writes with nothing held
-// (signal_guard.cpp), and a handler one byte at a time.
+// less than any write and make it wait for the rest: there the page writes with nothing held
+// (signal_guard.cpp), all of what it has at once, and a handler one byte at a time.
 class PageOutput {
  public:
   void open();   // as the outermost page opens

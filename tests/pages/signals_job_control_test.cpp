@@ -15,15 +15,13 @@
 
 namespace {
 
-constexpr uid_t nobody = 65534;
-
 using golden::line_mode;
 using support::comes_back_whole;
 using support::hint;
 using support::name_of;
+using support::nobody;
 using support::on_either_thread;
 using support::PtyChild;
-using support::show_menu;
 using support::show_menu_on;
 using support::Showing;
 

@@ -22,6 +22,7 @@ using support::as_a_program_starts;
 using support::comes_back_whole;
 using support::hint;
 using support::name_of;
+using support::nobody;
 using support::new_frame;
 using support::on_either_thread;
 using support::page_mode;
@@ -74,8 +75,6 @@ struct Stalled {
   bool another_user;  // the page's user may not open the terminal again (another user's)
   bool on_another_thread;
 };
-
-constexpr uid_t nobody = 65534;
 
 class SignalsOnAStalledTerminal : public testing::TestWithParam<Stalled> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <string>
 #include <thread>
@@ -28,6 +29,10 @@ inline void as_a_program_starts() {
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
 }
+
+// A user other than the terminal's own, for a child that must not open its terminal again by
+// its name: only root may become it (setuid), so such tests skip for anyone else.
+inline constexpr uid_t nobody = 65534;
 
 // 10 for the first entry, 11 for the second, 9 after ESC.
 inline int show_menu() {

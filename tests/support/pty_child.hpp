@@ -21,7 +21,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -164,21 +163,17 @@ class PtyChild {
 
   // Until a thread of the child sleeps in a write to standard output that the terminal has
   // taken only in part, as on a connection that takes a little and then stalls. The test reads
-  // nothing more, but some each time the child waits for room in a poll instead, so that the
-  // terminal has room once more and the next write may take more than that. How much room
-  // comes back at once depends on where the terminal's buffers begin and end, so the amounts
-  // vary. False at the deadline.
+  // nothing more, but a little each time the child waits for room in a poll instead, so that
+  // the terminal has room once more and the child's next write may be larger than that. False
+  // at the deadline.
   bool wait_stuck_in_write() {
     stop_reading();
-    uint32_t amount = 1;
     return until([&] {
       for (const std::string& task : tasks()) {
         const std::vector<std::string> fields = syscall_of(task);
         if (fields.size() < 3) continue;
         if (fields[0] == std::to_string(SYS_write) && fields[1] == "0x1") return true;
-        if (!a_poll(fields[0]) || fields[2] != "0x1") continue;
-        amount = amount * 1103515245 + 12345;
-        read_some(1 + (amount >> 16) % 1024);
+        if (a_poll(fields[0]) && fields[2] == "0x1") read_a_little();
       }
       return false;
     });
@@ -399,12 +394,13 @@ class PtyChild {
     return false;
   }
 
-  // At most `most` bytes of what the child drew, when there are any.
-  void read_some(size_t most) {
-    char chunk[1024];
+  // A few bytes of what the child drew, when there are any: a frame takes far longer to drain
+  // so than a test's deadline allows.
+  void read_a_little() {
+    char chunk[16];
     pollfd p{master, POLLIN, 0};
     if (poll(&p, 1, 0) <= 0) return;
-    const ssize_t n = ::read(master, chunk, std::min(most, sizeof chunk));
+    const ssize_t n = ::read(master, chunk, sizeof chunk);
     if (n > 0) output_.append(chunk, static_cast<size_t>(n));
   }
 
