@@ -71,15 +71,24 @@ INSTANTIATE_TEST_SUITE_P(Pages, AKeyTypedJustBeforeCtrlZ,
 
 class AStoppedPage : public testing::TestWithParam<Showing> {};
 
+// The menu as a job, on the thread the test asks for, stopped by a Ctrl-Z typed into the
+// terminal and its shell holding the terminal again.
+PtyChild stopped_by_ctrl_z(bool on_another_thread) {
+  PtyChild child = PtyChild::job(40, 12, [on_another_thread] {
+    return show_menu_on(on_another_thread);
+  });
+  EXPECT_TRUE(child.wait_for(hint) && child.wait_reading());
+  child.write("\x1a");
+  EXPECT_TRUE(child.wait_stopped());
+  return child;
+}
+
 // bash's kill %1 of a job stopped by Ctrl-Z sends SIGTERM, then SIGCONT, and keeps the
 // terminal: the page, continued in the background, leaves the terminal to the shell, and the
 // SIGTERM ends it, the terminal in line mode.
 TEST_P(AStoppedPage, EndsAtKill) {
-  const bool threaded = GetParam().on_another_thread;
-  PtyChild child = PtyChild::job(40, 12, [threaded] { return show_menu_on(threaded); });
-  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
-  child.write("\x1a");
-  ASSERT_TRUE(child.wait_stopped());
+  PtyChild child = stopped_by_ctrl_z(GetParam().on_another_thread);
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(child.kill_job());
   EXPECT_EQ(child.wait(), 128 + SIGTERM);
   EXPECT_TRUE(child.in_line_mode());
@@ -89,11 +98,8 @@ TEST_P(AStoppedPage, EndsAtKill) {
 // mode, no frame. It stops when it reads, as any program does: here once a line has been typed
 // (the terminal is in line mode, the shell's), which it takes after fg.
 TEST_P(AStoppedPage, RunsOnAfterBgAndStopsOnlyWhenItReads) {
-  const bool threaded = GetParam().on_another_thread;
-  PtyChild child = PtyChild::job(40, 12, [threaded] { return show_menu_on(threaded); });
-  ASSERT_TRUE(child.wait_for(hint) && child.wait_reading());
-  child.write("\x1a");
-  ASSERT_TRUE(child.wait_stopped());
+  PtyChild child = stopped_by_ctrl_z(GetParam().on_another_thread);
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(child.wait_for(line_mode));
   ASSERT_TRUE(child.bg());
   ASSERT_TRUE(child.wait_settled());

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "pages/interface.hpp"
 #include "pages/menu.hpp"
@@ -88,10 +87,7 @@ TEST_P(SignalsOnAStalledTerminal, ActAllTheSame) {
   if (stalled.another_user && geteuid() != 0) GTEST_SKIP() << "only root may become another user";
   PtyChild child = PtyChild::fork(1000, 1200, [stalled] {
     if (stalled.another_user && setuid(nobody) != 0) return 1;
-    if (!stalled.on_another_thread) return show_big_menu();
-    int status = 0;
-    std::thread([&] { status = show_big_menu(); }).join();
-    return status;
+    return support::show_on(stalled.on_another_thread, show_big_menu);
   });
   if (stalled.another_user) {
     ASSERT_TRUE(child.wait_stuck_in_write());

@@ -52,13 +52,16 @@ inline const auto on_either_thread = testing::Values(Showing{"OnTheMainThread", 
 
 inline std::string name_of(const testing::TestParamInfo<Showing>& p) { return p.param.name; }
 
-// The menu on this thread, or on another while this one waits for it.
-inline int show_menu_on(bool another_thread) {
-  if (!another_thread) return show_menu();
+// `show` on this thread, or on another while this one waits for it; its exit status.
+inline int show_on(bool another_thread, int (*show)()) {
+  if (!another_thread) return show();
   int status = 0;
-  std::thread([&] { status = show_menu(); }).join();
+  std::thread([&] { status = show(); }).join();
   return status;
 }
+
+// The menu on this thread, or on another while this one waits for it.
+inline int show_menu_on(bool another_thread) { return show_on(another_thread, show_menu); }
 
 // What a continued page draws: its mode, then a whole frame, up to the hint line that ends it.
 inline bool comes_back_whole(PtyChild& child) {

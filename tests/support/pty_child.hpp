@@ -153,9 +153,7 @@ class PtyChild {
     return until([&] {
       for (const std::string& task : tasks()) {
         const std::vector<std::string> fields = syscall_of(task);
-        if (fields.size() < 3) continue;
-        if (a_poll(fields[0]) && fields[2] == "0x1") return true;
-        if (fields[0] == std::to_string(SYS_write) && fields[1] == "0x1") return true;
+        if (waits_for_room(fields) || writes_output(fields)) return true;
       }
       return false;
     });
@@ -171,9 +169,8 @@ class PtyChild {
     return until([&] {
       for (const std::string& task : tasks()) {
         const std::vector<std::string> fields = syscall_of(task);
-        if (fields.size() < 3) continue;
-        if (fields[0] == std::to_string(SYS_write) && fields[1] == "0x1") return true;
-        if (a_poll(fields[0]) && fields[2] == "0x1") read_a_little();
+        if (writes_output(fields)) return true;
+        if (waits_for_room(fields)) read_a_little();
       }
       return false;
     });
@@ -330,6 +327,15 @@ class PtyChild {
     std::vector<std::string> fields;
     for (std::string field; fields.size() < 3 && file >> field;) fields.push_back(field);
     return fields;
+  }
+
+  // Whether a thread's syscall fields (syscall_of) are a write to standard output, or a poll
+  // of one descriptor, as a page waits for its output to take bytes.
+  static bool writes_output(const std::vector<std::string>& fields) {
+    return fields.size() >= 3 && fields[0] == std::to_string(SYS_write) && fields[1] == "0x1";
+  }
+  static bool waits_for_room(const std::vector<std::string>& fields) {
+    return fields.size() >= 3 && a_poll(fields[0]) && fields[2] == "0x1";
   }
 
   static bool a_poll(const std::string& call) {
