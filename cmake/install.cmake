@@ -1,4 +1,4 @@
-# Installs the C++ library as a CMake package: the three layers' archives, their headers, and
+# Installs the C++ library as a CMake package: the layers' archives, their headers, and
 # vexiloConfig.cmake, so `find_package(vexilo CONFIG)` gives the same `vexilo::vexilo` target
 # that `add_subdirectory` gives.
 include(GNUInstallDirs)
@@ -9,14 +9,14 @@ include(CMakePackageConfigHelpers)
 set(VEXILO_INSTALL_INCLUDEDIR include/vexilo)
 set(VEXILO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/vexilo)
 
-install(TARGETS vexilo_core vexilo_widgets vexilo_pages vexilo
+install(TARGETS vexilo_core vexilo_tty vexilo_widgets vexilo_pages vexilo
   EXPORT vexiloTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 # Every header of a layer is public: a page's header names its widgets, a widget's its styles.
 # CONFIGURE_DEPENDS, so a header added later is installed without a manual re-configure.
-foreach(layer core widgets pages)
+foreach(layer core core/tty widgets pages)
   file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${layer}/*.hpp)
   install(FILES ${headers} DESTINATION ${VEXILO_INSTALL_INCLUDEDIR}/${layer})
 endforeach()

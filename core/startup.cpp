@@ -8,7 +8,6 @@
 #include "core/border.hpp"
 #include "core/constants.hpp"
 #include "core/style.hpp"
-#include "core/terminal.hpp"
 
 namespace vexilo {
 namespace {
@@ -51,9 +50,6 @@ void build_constants() {
 Startup::Startup() {
   static const bool built = [] {
     build_constants();
-    // The terminal reads the environment once, here, before any caller can act; `terminal`
-    // and `renderer` were bound to its slot at compile time.
-    Terminal::instance();
     return true;
   }();
   (void)built;

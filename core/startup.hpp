@@ -6,10 +6,10 @@
 // constant is ready before any other static of any file that can name it, whatever the
 // link order. This header is included by every header that declares such a constant.
 //
-// Nothing is torn down: the constants and the terminal stay until the process is gone, so
-// the static destructors of every file, run in whatever order, can still use them. Code that
-// can run before its own file's statics (a page called from another file's initialiser)
-// constructs a `Startup` itself first.
+// Nothing is torn down: the constants stay until the process is gone, so the static
+// destructors of every file, run in whatever order, can still use them. Code that can run
+// before its own file's statics (a page called from another file's initialiser) constructs a
+// `Startup` itself first. The terminal follows the same rule one target up (tty/terminal.hpp).
 
 namespace vexilo {
 
@@ -24,7 +24,7 @@ union Slot {
 };
 
 struct Startup {
-  Startup();  // the first one builds the constants, then the terminal; safe from any thread
+  Startup();  // the first one builds the constants; safe from any thread
   Startup(const Startup&) = delete;
   Startup& operator=(const Startup&) = delete;
 };

@@ -7,7 +7,7 @@
 #include "core/color.hpp"
 #include "core/strings.hpp"
 #include "core/style.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "pages/binary_menu.hpp"
 #include "pages/menu.hpp"
 #include "widgets/text.hpp"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "widgets/box.hpp"
 #include "widgets/text.hpp"
 

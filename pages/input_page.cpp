@@ -6,7 +6,7 @@
 #include "core/constants.hpp"
 #include "core/renderer.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "widgets/input.hpp"
 #include "widgets/list.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/term_setup.hpp"
+#include "core/tty/term_setup.hpp"
 
 namespace vexilo {
 

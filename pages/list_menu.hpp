@@ -12,7 +12,7 @@
 #include "core/size.hpp"
 #include "core/string.hpp"
 #include "core/style.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
 #include "pages/page_statics.hpp"

@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/signal_guard.hpp"
+#include "core/tty/signal_guard.hpp"
 #include "core/size.hpp"
 #include "core/string.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "pages/interface.hpp"
 #include "widgets/padded_text.hpp"
 #include "widgets/text.hpp"

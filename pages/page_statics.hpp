@@ -6,9 +6,9 @@
 // filled the first time anything needs it, by whichever of these comes first: the guard that
 // every file including the page's header holds, constructed before that file's own statics,
 // or a page object of the class, which builds them before its members. Filling it builds the
-// core constants first (colours, `Styles::faint`), whatever file asked. Nothing tears them
-// down: a page shown from a static destructor, in whatever order the files end, finds them
-// as the last caller left them.
+// core constants (colours, `Styles::faint`) and the terminal first, whatever file asked.
+// Nothing tears them down: a page shown from a static destructor, in whatever order the files
+// end, finds them as the last caller left them.
 //
 // So a page object at namespace scope in a program's own file finds them ready, and so does
 // a page built in the static initialiser or destructor of a file that includes nothing of
@@ -18,8 +18,8 @@
 
 #include <new>
 
-#include "core/startup.hpp"
 #include "core/style_map.hpp"
+#include "core/tty/terminal.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo::page {
@@ -40,7 +40,7 @@ class StaticsGuard {
   // Once per process, whichever thread comes first; the others wait for it.
   static void build() {
     static const bool built = [] {
-      const Startup core;
+      const TerminalStartup core;
       new (&Page::statics.value) Statics(Page::make_statics());
       return true;
     }();

@@ -4,7 +4,7 @@
 #include "core/constants.hpp"
 #include "core/padding.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace vexilo {
 

@@ -1,7 +1,7 @@
 #include "python/bindings.hpp"
 
 #include "core/renderer.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace rodaruva {
 

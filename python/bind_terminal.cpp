@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/term_setup.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/term_setup.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace rodaruva {
 namespace {

@@ -14,7 +14,7 @@ endfunction()
 function(set_tests_properties)
 endfunction()
 
-file(GLOB lists "${BUILD}/tests/*/*_tests.cmake")
+file(GLOB_RECURSE lists "${BUILD}/tests/*_tests.cmake")
 foreach(list IN LISTS lists)
   include("${list}")
 endforeach()

@@ -58,19 +58,19 @@ step "configure library" cmake -S "$ROOT" -B "$WORK/library" "${GENERATOR[@]}" \
 step "build library" cmake --build "$WORK/library"
 step "install library" cmake --install "$WORK/library"
 
-# Every header of the layers is installed (a header in a subfolder would be missed by the
-# install rules' per-folder list), and every header's own includes resolve inside the prefix.
+# Every header of the layers is installed (a header in a folder the install rules do not list
+# would be missed), and every header's own includes resolve inside the prefix.
 installed_headers() {
   local header included missing=0
   while IFS= read -r header; do
     [[ -f "$PREFIX/include/vexilo/$header" ]] || { echo "not installed: $header"; missing=1; }
   done < <(find core widgets pages -name '*.hpp' | sort)
-  for header in "$PREFIX"/include/vexilo/*/*.hpp; do
+  while IFS= read -r header; do
     while IFS= read -r included; do
       [[ -f "$PREFIX/include/vexilo/$included" ]] ||
         { echo "${header#"$PREFIX/"} includes \"$included\", which is not installed"; missing=1; }
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$header")
-  done
+  done < <(find "$PREFIX/include/vexilo" -name '*.hpp' | sort)
   for file in vexiloConfig.cmake vexiloConfigVersion.cmake vexiloTargets.cmake; do
     find "$PREFIX" -path "*/cmake/vexilo/$file" | grep -q . ||
       { echo "no cmake/vexilo/$file"; missing=1; }

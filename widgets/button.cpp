@@ -4,7 +4,7 @@
 
 #include "core/constants.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "core/text_scan.hpp"
 
 namespace vexilo {

@@ -5,7 +5,7 @@
 
 #include "core/ansi.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo {

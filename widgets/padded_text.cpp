@@ -6,7 +6,7 @@
 #include "core/render_buffer.hpp"
 #include "core/renderer.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace vexilo {
 namespace {

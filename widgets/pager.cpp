@@ -4,7 +4,7 @@
 
 #include "core/render_buffer.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace vexilo {
 

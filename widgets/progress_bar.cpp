@@ -7,7 +7,7 @@
 #include "core/constants.hpp"
 #include "core/size.hpp"
 #include "core/style.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace vexilo {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/errors.hpp"
 #include "core/render_buffer.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "widgets/box.hpp"
 #include "widgets/horizontal_line.hpp"
 #include "widgets/list.hpp"

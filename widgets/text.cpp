@@ -10,7 +10,7 @@
 #include "core/bytes16.hpp"
 #include "core/constants.hpp"
 #include "core/render_buffer.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "core/text_scan.hpp"
 
 namespace vexilo {

@@ -6,7 +6,7 @@
 #include "core/errors.hpp"
 #include "core/render_buffer.hpp"
 #include "core/size.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "widgets/text.hpp"
 
 namespace vexilo {

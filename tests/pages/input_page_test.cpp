@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/term_setup.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/term_setup.hpp"
+#include "core/tty/terminal.hpp"
 #include "support/child.hpp"
 #include "support/pty_child.hpp"
 

@@ -21,7 +21,7 @@
 
 #include "core/color.hpp"
 #include "core/style.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "support/child.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "core/string.hpp"
 #include "core/strings.hpp"
 #include "core/style.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "support/block.hpp"
 #include "support/texts.hpp"
 #include "widgets/area.hpp"

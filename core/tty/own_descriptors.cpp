@@ -1,4 +1,4 @@
-#include "core/own_descriptors.hpp"
+#include "core/tty/own_descriptors.hpp"
 
 #include <fcntl.h>
 #include <limits.h>

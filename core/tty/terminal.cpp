@@ -1,4 +1,4 @@
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 
 #include "core/ansi.hpp"
 #include "core/constants.hpp"
-#include "core/output.hpp"
+#include "core/tty/output.hpp"
 
 namespace vexilo {
 namespace {
@@ -36,6 +36,11 @@ ColorMode detect_color_mode(const char* colorterm, const char* term) {
 Terminal::Terminal()
     : capability(detect_color_mode(std::getenv("COLORTERM"), std::getenv("TERM"))),
       renderer_(capability) {}
+
+TerminalStartup::TerminalStartup() {
+  const Startup constants;
+  Terminal::instance();
+}
 
 Terminal& Terminal::instance() {
   // Built in its slot so that `terminal` and `renderer` are bound before any code runs, and

@@ -1,4 +1,4 @@
-#include "core/signal_guard.hpp"
+#include "core/tty/signal_guard.hpp"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -14,11 +14,11 @@
 #include <cstddef>
 #include <iterator>
 
-#include "core/clock.hpp"
-#include "core/own_descriptors.hpp"
-#include "core/page_input.hpp"
-#include "core/page_output.hpp"
-#include "core/prepared_mode.hpp"
+#include "core/tty/clock.hpp"
+#include "core/tty/own_descriptors.hpp"
+#include "core/tty/page_input.hpp"
+#include "core/tty/page_output.hpp"
+#include "core/tty/prepared_mode.hpp"
 
 namespace vexilo {
 namespace {

@@ -57,4 +57,18 @@ ColorMode detect_color_mode(const char* colorterm, const char* term);
 extern const Terminal& terminal;
 extern const Renderer& renderer;
 
+// The terminal reads the environment once, when the first of these is made, after the
+// constants it draws with; `terminal` and `renderer` are bound to its slot at compile time.
+// Every file that can name them holds one, built before that file's own statics, as with
+// `Startup`; code that can run before its own file's statics makes one itself first.
+struct TerminalStartup {
+  TerminalStartup();  // the first one builds the constants, then the terminal; any thread
+  TerminalStartup(const TerminalStartup&) = delete;
+  TerminalStartup& operator=(const TerminalStartup&) = delete;
+};
+
+namespace {
+const TerminalStartup terminal_startup;
+}  // namespace
+
 }  // namespace vexilo

@@ -1,4 +1,4 @@
-#include "core/page_output.hpp"
+#include "core/tty/page_output.hpp"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "core/clock.hpp"
-#include "core/own_descriptors.hpp"
+#include "core/tty/clock.hpp"
+#include "core/tty/own_descriptors.hpp"
 
 namespace vexilo {
 namespace {

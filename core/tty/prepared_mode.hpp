@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/page_output.hpp"
-#include "core/term_setup.hpp"
+#include "core/tty/page_output.hpp"
+#include "core/tty/term_setup.hpp"
 
 namespace vexilo {
 

@@ -1,4 +1,4 @@
-#include "core/output.hpp"
+#include "core/tty/output.hpp"
 
 #include <poll.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/signal_guard.hpp"
+#include "core/tty/signal_guard.hpp"
 
 namespace vexilo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/term_setup.hpp"
+#include "core/tty/term_setup.hpp"
 
 namespace vexilo {
 

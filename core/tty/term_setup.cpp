@@ -1,4 +1,4 @@
-#include "core/term_setup.hpp"
+#include "core/tty/term_setup.hpp"
 
 #include <termios.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/constants.hpp"
-#include "core/output.hpp"
+#include "core/tty/output.hpp"
 
 namespace vexilo {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 
 #include <gtest/gtest.h>
 #if __has_include(<pty.h>)
@@ -17,7 +17,7 @@
 
 #include "core/color.hpp"
 #include "core/style.hpp"
-#include "core/term_setup.hpp"
+#include "core/tty/term_setup.hpp"
 #include "support/child.hpp"
 
 using vexilo::ColorMode;

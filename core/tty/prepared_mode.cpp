@@ -1,4 +1,4 @@
-#include "core/prepared_mode.hpp"
+#include "core/tty/prepared_mode.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "core/term_setup.hpp"
+#include "core/tty/term_setup.hpp"
 
 #include <gtest/gtest.h>
 #if __has_include(<pty.h>)
@@ -16,7 +16,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/terminal.hpp"
+#include "core/tty/terminal.hpp"
 #include "support/child.hpp"
 #include "support/escapes.hpp"
 

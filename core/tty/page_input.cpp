@@ -1,9 +1,9 @@
-#include "core/page_input.hpp"
+#include "core/tty/page_input.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/own_descriptors.hpp"
+#include "core/tty/own_descriptors.hpp"
 
 namespace vexilo {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/input_tokens.hpp"
-#include "core/signal_guard.hpp"
-#include "core/terminal.hpp"
+#include "core/tty/signal_guard.hpp"
+#include "core/tty/terminal.hpp"
 
 namespace vexilo {
 namespace {
