@@ -1,24 +1,33 @@
 #include "core/tty/output.hpp"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
+#include "core/tty/clock.hpp"
+#include "core/tty/platform.hpp"
 #include "core/tty/signal_guard.hpp"
 
 namespace vexilo {
 namespace {
 
-// Until the descriptor takes bytes again. A descriptor that can never take any (hung up, in
-// error) reports no POLLOUT, and the write gives up.
+// Until the descriptor takes bytes again; false when it never will (hung up, in error). Where
+// it cannot be waited on, a brief pause, and the next write tells.
 bool wait_writable() {
-  pollfd out{STDOUT_FILENO, POLLOUT, 0};
   for (;;) {
-    const int n = poll(&out, 1, -1);
-    if (n > 0) return (out.revents & POLLOUT) != 0;
-    if (n < 0 && errno != EINTR) return false;
+    switch (platform::wait_writable(STDOUT_FILENO, -1)) {
+      case platform::Ready::yes:
+        return true;
+      case platform::Ready::failed:
+        pause_briefly();
+        return true;
+      case platform::Ready::interrupted:
+      case platform::Ready::timed_out:
+        continue;
+      case platform::Ready::gone:
+        return false;
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "core/tty/platform.hpp"
+
 namespace vexilo {
 namespace {
 
@@ -60,20 +62,7 @@ int reopen_terminal(int standard, int flags) {
 }
 
 bool open_own_pipe(int ends[2]) {
-#ifdef __APPLE__
-  // No pipe2() here: the flags follow at once, in a moment a fork on another thread may see.
-  const bool made = pipe(ends) == 0;
-  for (int i = 0; made && i < 2; ++i) {
-    fcntl(ends[i], F_SETFD, FD_CLOEXEC);
-    fcntl(ends[i], F_SETFL, O_NONBLOCK);
-  }
-#else
-  const bool made = pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0;
-#endif
-  if (!made) {
-    ends[0] = ends[1] = -1;
-    return false;
-  }
+  if (!platform::open_pipe(ends)) return false;
   ends[0] = clear_of_standard(ends[0]);
   ends[1] = clear_of_standard(ends[1]);
   if (ends[0] >= 0 && ends[1] >= 0) return true;

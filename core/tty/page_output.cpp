@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +10,10 @@
 
 #include "core/tty/clock.hpp"
 #include "core/tty/own_descriptors.hpp"
+#include "core/tty/platform.hpp"
 
 namespace vexilo {
 namespace {
-
-bool gone(short revents) { return (revents & (POLLERR | POLLHUP | POLLNVAL)) != 0; }
 
 bool may_try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
 
@@ -42,13 +40,18 @@ ssize_t PageOutput::write_some(const char* bytes, size_t size) const {
   return write_ready(bytes, size, waits_ ? size : PIPE_BUF);
 }
 
+// Standard output itself is written only once a look says it takes bytes, and never once it
+// has gone (a pipe whose reader has ended: the write would raise SIGPIPE). Where it cannot be
+// looked at, the write goes ahead: it may wait, but it is never left out.
 ssize_t PageOutput::write_ready(const char* bytes, size_t size, size_t most) const {
   if (!own) {
-    pollfd out{fd, POLLOUT, 0};
-    const int ready = poll(&out, 1, 0);
-    if (ready < 0) return -1;
-    if (ready == 0 || (out.revents & POLLOUT) == 0) {
-      errno = gone(out.revents) ? EPIPE : EAGAIN;
+    const platform::Ready ready = platform::wait_writable(fd, 0);
+    if (ready == platform::Ready::interrupted) {
+      errno = EINTR;
+      return -1;
+    }
+    if (ready == platform::Ready::timed_out || ready == platform::Ready::gone) {
+      errno = ready == platform::Ready::gone ? EPIPE : EAGAIN;
       return -1;
     }
     size = std::min(size, most);
@@ -57,15 +60,16 @@ ssize_t PageOutput::write_ready(const char* bytes, size_t size, size_t most) con
 }
 
 bool PageOutput::wait_writable() const {
-  pollfd out{fd, POLLOUT, 0};
-  const int n = poll(&out, 1, -1);
-  if (n < 0) return errno == EINTR;
-  return (out.revents & POLLOUT) != 0;
+  const platform::Ready ready = platform::wait_writable(fd, -1);
+  if (ready == platform::Ready::gone) return false;
+  if (ready == platform::Ready::failed) pause_briefly();  // the write tells what it is
+  return true;
 }
 
-// Tries at once, and waits in poll() only while the output is full, never past the budget.
-// Where a write may wait, one byte at a time: a terminal that poll() says takes bytes has room
-// for one at least.
+// Tries at once, and waits only while the output is full, never past the budget. Where a write
+// may wait, one byte at a time: a terminal that says it takes bytes has room for one at least.
+// Where the wait cannot be done, the tries come after brief pauses instead, within the same
+// budget.
 void PageOutput::write_within(const char* bytes, size_t size, int64_t budget_ms) const {
   const int64_t end = monotonic_ms() + budget_ms;
   const size_t most = waits_ ? 1 : PIPE_BUF;
@@ -78,8 +82,10 @@ void PageOutput::write_within(const char* bytes, size_t size, int64_t budget_ms)
     }
     if (n == 0 || !may_try_again(errno)) return;
     const int64_t left = end - monotonic_ms();
-    pollfd out{fd, POLLOUT, 0};
-    if (left <= 0 || poll(&out, 1, static_cast<int>(left)) <= 0 || gone(out.revents)) return;
+    if (left <= 0) return;
+    const platform::Ready ready = platform::wait_writable(fd, static_cast<int>(left));
+    if (ready == platform::Ready::timed_out || ready == platform::Ready::gone) return;
+    if (ready == platform::Ready::failed) pause_briefly();
   }
 }
 

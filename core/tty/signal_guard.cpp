@@ -1,11 +1,7 @@
 #include "core/tty/signal_guard.hpp"
 
-#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +14,7 @@
 #include "core/tty/own_descriptors.hpp"
 #include "core/tty/page_input.hpp"
 #include "core/tty/page_output.hpp"
+#include "core/tty/platform.hpp"
 #include "core/tty/prepared_mode.hpp"
 
 namespace vexilo {
@@ -33,6 +30,7 @@ struct Level {
   PreparedMode page;
   bool closing = false;  // the page resets the terminal: a continue keeps line mode
   pthread_t thread{};    // the page's: its wait for input is the one a continue ends
+  int input = STDIN_FILENO;  // what the page waits on and reads (page_input.hpp)
   bool installed[handled_count] = {};
   struct sigaction previous[handled_count] = {};
 };
@@ -143,6 +141,12 @@ class BlockedHere {
 
 const Level* top() { return depth == 0 ? nullptr : &levels[std::min(depth, max_depth) - 1]; }
 
+// What the page showing on this thread waits on and reads.
+int page_input_here() {
+  const Level* level = top();
+  return level != nullptr ? level->input : STDIN_FILENO;
+}
+
 bool ours(int number) {
   struct sigaction now {};
   return sigaction(number, nullptr, &now) == 0 && (now.sa_flags & SA_SIGINFO) != 0 &&
@@ -157,13 +161,6 @@ int pending_job_signal() {
   if (sigpending(&pending) != 0) return 0;
   if (sigismember(&pending, SIGCONT) == 1) return SIGCONT;
   return sigismember(&pending, SIGTSTP) == 1 ? SIGTSTP : 0;
-}
-
-// Whether this is the process's only thread, as Linux's /proc counts the links of the
-// directory of its threads: two, and one per thread. False where it cannot tell (no /proc).
-bool only_thread() {
-  struct stat threads {};
-  return stat("/proc/self/task", &threads) == 0 && threads.st_nlink == 3;
 }
 
 // The signal's default action, taken now: raised again with the default disposition and
@@ -208,21 +205,14 @@ void end_by(int number) {
   take_default(number);
 }
 
-// A thread's own id, taken before the check that comes before a raise on it, so that the
-// raise after the check is a single call and the moment between the two as short as it can be.
-#ifdef __linux__
-using ThreadId = pid_t;
-ThreadId this_thread() { return gettid(); }
-void raise_on(ThreadId thread, int number) { syscall(SYS_tkill, thread, number); }
-#else
-using ThreadId = pthread_t;
-ThreadId this_thread() { return pthread_self(); }
-void raise_on(ThreadId thread, int number) { pthread_kill(thread, number); }
-#endif
+using platform::raise_on;
+using platform::this_thread;
+using platform::ThreadId;
 
 // Whether a continue was sent after the kernel handed this stop to the handler: SIGCONT is
 // blocked while the handler runs, so it waits pending. Not where the thread blocked SIGCONT
-// already: one pending then may be older than the stop.
+// already: one pending then may be older than the stop. The context is the thread's as
+// <signal.h> declares it on both systems.
 bool continued_meanwhile(void* context) {
   if (context == nullptr) return false;
   const sigset_t& before = static_cast<const ucontext_t*>(context)->uc_sigmask;
@@ -233,8 +223,9 @@ bool continued_meanwhile(void* context) {
 // unblocking it takes the default action, and the call returns once the process is continued.
 // SIGCONT has its default disposition meanwhile too, and the continue that ends the stop,
 // which waits pending where this thread blocks it, is taken back before its handler returns:
-// it runs no handler on any thread. The dispositions before (ours, or the default once the
-// page has gone) come back after.
+// it runs no handler on any thread. A pending signal whose action becomes "ignore" is
+// discarded, so a moment of SIG_IGN takes it back with a call both systems allow in a handler.
+// The dispositions before (ours, or the default once the page has gone) come back after.
 void stop_here() {
   const struct sigaction default_disposition = default_action();
   struct sigaction stop_before {}, continue_before {};
@@ -244,9 +235,10 @@ void stop_here() {
   pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   sigaction(SIGTSTP, &stop_before, nullptr);
-  const sigset_t continued = just(SIGCONT);
-  const timespec at_once{0, 0};
-  sigtimedwait(&continued, nullptr, &at_once);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGCONT, &ignore, nullptr);
   sigaction(SIGCONT, &continue_before, nullptr);
 }
 
@@ -420,8 +412,9 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
     open_wake_pipe();
     page_input.open();
     output.open();
-    alone.store(only_thread());
+    alone.store(platform::thread_count() == platform::Threads::one);
   }
+  if (d < max_depth) levels[d].input = page_input.for_this_page();
   depth = d + 1;
   if (d < max_depth) install(levels[d]);
   ++pages_here;
@@ -473,30 +466,24 @@ bool SignalGuard::write_shown(std::string_view bytes) {
 }
 
 ssize_t SignalGuard::read_ready(char* bytes, size_t size) {
-  return page_input.read_ready(bytes, size);
+  return ::read(page_input_here(), bytes, size);
 }
 
 bool SignalGuard::continued() { return continued_flag.exchange(false); }
 
 // The wake pipe is emptied before the flag is looked at: a continue that comes after that
-// look leaves its byte there, and the poll returns at once.
-int SignalGuard::poll_input(pollfd& input) {
-  if (!showing_here()) return poll(&input, 1, -1);
+// look leaves its byte there, and the wait returns at once.
+platform::InputReady SignalGuard::wait_input() {
+  if (!showing_here()) return platform::wait_input(STDIN_FILENO, -1);
   char drained[16];
   while (::read(wake[0], drained, sizeof drained) > 0) {
   }
   if (continued_flag.load()) {
-    errno = EINTR;
-    return -1;
+    platform::InputReady now;
+    now.ready = platform::Ready::interrupted;
+    return now;
   }
-  pollfd both[] = {input, {wake[0], POLLIN, 0}};
-  const int n = poll(both, 2, -1);
-  input.revents = both[0].revents;
-  if (n > 0 && both[1].revents != 0) {
-    errno = EINTR;
-    return -1;
-  }
-  return n;
+  return platform::wait_input(page_input_here(), wake[0]);
 }
 
 }  // namespace vexilo

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <poll.h>
 #include <sys/types.h>
 
 #include <string_view>
 
+#include "core/tty/platform.hpp"
 #include "core/tty/term_setup.hpp"
 
 namespace vexilo {
@@ -93,16 +93,16 @@ class SignalGuard {
   // Whether a page shows on this thread: its wait for input is poll_input().
   static bool showing_here();
 
-  // The page's read of its input once poll_input() has said bytes are there: -1 with EAGAIN,
+  // The page's read of its input once wait_input() has said bytes are there: -1 with EAGAIN,
   // for the page to wait again, when they have gone meanwhile (a Ctrl-Z discards what has
   // not been read), wherever the terminal can be opened again (page_input.hpp).
   static ssize_t read_ready(char* bytes, size_t size);
 
-  // The page's wait for input: one poll() of `input` without a time-out, which a continue
-  // ends as interrupted (-1, EINTR), whichever thread took the stop; and once the process has
+  // The page's wait for input, on the descriptor read_ready() reads, without a time-out: a
+  // continue ends it as interrupted, whichever thread took the stop; and once the process has
   // been continued and continued() not asked since, it returns so at once. On other threads,
-  // or with no page showing, a plain poll().
-  static int poll_input(pollfd& input);
+  // or with no page showing, a wait on standard input.
+  static platform::InputReady wait_input();
 };
 
 }  // namespace vexilo

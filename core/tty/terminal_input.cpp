@@ -1,5 +1,5 @@
-#include <poll.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +28,13 @@ bool input_over = false;
 
 constexpr size_t read_size = 64;
 
+// Between two reads where the descriptor cannot be waited on: long enough to cost nothing,
+// short enough that a key is not felt to wait.
+void pause_for_input() {
+  const timespec pause{0, 10 * 1000 * 1000};
+  nanosleep(&pause, nullptr);
+}
+
 enum class Outcome { bytes, interrupted, nothing_yet, ended };
 
 // A terminal in non-canonical mode with a minimum of 0 bytes answers a read at once, with
@@ -53,30 +60,32 @@ Outcome read_once(InputTokens& pending, bool page) {
   return Outcome::ended;  // end of file, or a read that failed for good (a hang-up among them)
 }
 
-// One read that waits, whatever the descriptor's settings. A page waits in poll() first and
-// reads only what is there, without waiting: a signal handler restarts an interrupted read,
-// while a poll is never restarted, so a continue ends the wait and the page draws itself
-// again; and bytes a Ctrl-Z discarded after the poll saw them send the page back to its poll.
-// Elsewhere the read itself waits. A descriptor that would not wait is waited on in poll()
-// and read again, so the caller never spins on empty answers. A hang-up still lets the bytes
-// before it be read; once nothing is left after one, it is the end.
+// One read that waits, whatever the descriptor's settings. A page waits first and reads only
+// what is there, without waiting: a signal handler restarts an interrupted read, while a wait
+// is never restarted, so a continue ends the wait and the page draws itself again; and bytes
+// a Ctrl-Z discarded after the wait saw them send the page back to its wait. Elsewhere the
+// read itself waits. A descriptor that would not wait is waited on and read again, so the
+// caller never spins on empty answers. A hang-up still lets the bytes before it be read; once
+// nothing is left after one, it is the end. What the read finds is what counts: a wait that
+// cannot be done on the descriptor (a closed one, say) is no end of its own, and where the
+// read then finds nothing yet, the next try comes after a pause instead of at once.
 Outcome fill(InputTokens& pending) {
   const bool page = SignalGuard::showing_here();
   bool wait_first = page;
   bool hung_up = false;
+  bool blind = false;  // the last wait could not be done
   for (;;) {
     if (wait_first) {
-      pollfd input{STDIN_FILENO, POLLIN, 0};
-      if (SignalGuard::poll_input(input) < 0) {
-        return errno == EINTR ? Outcome::interrupted : Outcome::ended;
-      }
-      if ((input.revents & POLLIN) == 0) return Outcome::ended;
-      hung_up = (input.revents & (POLLHUP | POLLERR)) != 0;
+      const platform::InputReady ready = SignalGuard::wait_input();
+      if (ready.ready == platform::Ready::interrupted) return Outcome::interrupted;
+      blind = ready.ready == platform::Ready::failed;
+      hung_up = ready.hung_up;
     }
     const Outcome outcome = read_once(pending, page);
     if (outcome != Outcome::nothing_yet || hung_up) {
       return outcome == Outcome::nothing_yet ? Outcome::ended : outcome;
     }
+    if (blind) pause_for_input();
     wait_first = true;
   }
 }
