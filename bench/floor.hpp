@@ -13,11 +13,13 @@
 #include <memory>
 #include <string_view>
 
+#include "core/platform.hpp"
+
 namespace bench {
 
 // The last `c` among the first n bytes at p, or null.
 inline const char* last_of(const char* p, size_t n, char c) {
-#ifdef __GLIBC__
+#if !VEXILO_MAC_CALLS
   return static_cast<const char*>(memrchr(p, c, n));
 #else
   for (size_t i = n; i-- > 0;) {

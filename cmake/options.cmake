@@ -1,4 +1,6 @@
-# One place for the language level and warnings of every target of ours.
+# One place for the language level, warnings and platform branches of every target of ours.
+include(${CMAKE_CURRENT_LIST_DIR}/mac_paths.cmake)
+
 function(vexilo_set_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
@@ -8,4 +10,5 @@ function(vexilo_set_options target)
   if(VEXILO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  vexilo_mac_paths(${target})
 endfunction()

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "core/platform.hpp"
+
+// x86's own instruction for gathering the lanes' sign bits. A build of the Mac's branches
+// takes the generic path instead, as a Mac on Arm does, so that CI runs it.
+#if defined(__SSE2__) && !VEXILO_MAC_CALLS
+#define VEXILO_SSE2 1
 #include <emmintrin.h>
+#else
+#define VEXILO_SSE2 0
 #endif
 
 namespace vexilo {
@@ -27,7 +35,7 @@ inline Bytes16 load16(const char* p) {
 // Whether some lane is negative: for the masks that comparisons give (all ones or all zeros in
 // each lane), whether any lane is true. On x86 the sign bits are gathered in one instruction.
 inline bool any_negative(Bytes16 v) {
-#if defined(__SSE2__)
+#if VEXILO_SSE2
   __m128i m;
   std::memcpy(&m, &v, sizeof m);
   return _mm_movemask_epi8(m) != 0;
@@ -35,6 +43,26 @@ inline bool any_negative(Bytes16 v) {
   uint64_t half[2];
   std::memcpy(half, &v, sizeof half);
   return ((half[0] | half[1]) & 0x8080808080808080) != 0;
+#endif
+}
+
+// The index of the last negative lane, or -1 when none is: for a comparison's mask, the last
+// lane where it holds.
+inline int last_negative(Bytes16 v) {
+#if VEXILO_SSE2
+  __m128i m;
+  std::memcpy(&m, &v, sizeof m);
+  const auto signs = static_cast<uint32_t>(_mm_movemask_epi8(m));
+  return signs == 0 ? -1 : 31 - std::countl_zero(signs);
+#else
+  constexpr uint64_t signs = 0x8080808080808080;
+  uint64_t half[2];
+  std::memcpy(half, &v, sizeof half);
+  for (int h = 1; h >= 0; --h) {
+    const uint64_t x = half[h] & signs;
+    if (x != 0) return h * 8 + (63 - std::countl_zero(x)) / 8;  // lanes are little-endian
+  }
+  return -1;
 #endif
 }
 

@@ -58,6 +58,20 @@ constexpr size_t utf8_length(char lead) {
   return 0;
 }
 
+// The last `c` among the n bytes at p, or null; sixteen bytes at a time from the end.
+inline const char* last_of(const char* p, size_t n, char c) {
+  size_t i = n;
+  while (i >= bytes16) {
+    i -= bytes16;
+    const int lane = last_negative(load16(p + i) == c);
+    if (lane >= 0) return p + i + lane;
+  }
+  while (i-- > 0) {
+    if (p[i] == c) return p + i;
+  }
+  return nullptr;
+}
+
 // Where the character that byte i belongs to starts: back over continuation bytes, three at the
 // most (no UTF-8 character has more) and never before the text. In bytes that are not UTF-8 the
 // walk may stop on a continuation byte: at three, or at the text's first byte.

@@ -98,15 +98,8 @@ Survey survey(const char* p, size_t window) {
 
 // Index of the last space among the n bytes at p, or `none`.
 size_t last_space(const char* p, size_t n) {
-#ifdef __GLIBC__
-  const void* at = memrchr(p, ' ', n);
-  return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - p) : none;
-#else
-  for (size_t i = n; i-- > 0;) {
-    if (p[i] == ' ') return i;
-  }
-  return none;
-#endif
+  const char* at = scan::last_of(p, n, ' ');
+  return at != nullptr ? static_cast<size_t>(at - p) : none;
 }
 
 // The cut of a row whose bytes up to its first newline, or up to the (w+1)-th byte, are plain

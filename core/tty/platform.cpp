@@ -33,8 +33,6 @@ namespace {
 
 Ready failure(int error) { return error == EINTR ? Ready::interrupted : Ready::failed; }
 
-bool hung_up(short revents) { return (revents & (POLLHUP | POLLERR)) != 0; }
-
 Ready poll_writable(int fd, int timeout_ms) {
   pollfd out{fd, POLLOUT, 0};
   const int n = poll(&out, 1, timeout_ms);
@@ -153,6 +151,8 @@ ThreadId this_thread() { return pthread_self(); }
 void raise_on(ThreadId thread, int number) { pthread_kill(thread, number); }
 
 #else
+
+bool hung_up(short revents) { return (revents & (POLLHUP | POLLERR)) != 0; }
 
 Ready wait_writable(int fd, int timeout_ms) { return poll_writable(fd, timeout_ms); }
 

@@ -25,6 +25,28 @@ TEST(TextScan, SequenceEnd) {
   EXPECT_FALSE(scan::starts_sequence("a\x1b", 1));
 }
 
+// Against a plain walk from the end, for every length around the block size, with the byte
+// sought at each place, and bytes above 0x7F about it (negative lanes that are no match).
+TEST(TextScan, LastOfFindsTheLastOccurrence) {
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string text(n, '\xE9');
+    for (size_t at = 0; at <= n; ++at) {
+      if (at < n) text[at] = ' ';
+      size_t expected = n;
+      for (size_t i = n; i-- > 0;) {
+        if (text[i] == ' ') {
+          expected = i;
+          break;
+        }
+      }
+      const char* found = scan::last_of(text.data(), n, ' ');
+      EXPECT_EQ(found == nullptr ? n : static_cast<size_t>(found - text.data()), expected)
+          << "length " << n << ", space at " << at;
+    }
+  }
+  EXPECT_EQ(scan::last_of("a b c", 3, 'c'), nullptr);  // beyond the n bytes looked at
+}
+
 TEST(TextScan, Utf8Length) {
   struct Case { unsigned char lead; size_t length; };
   const Case cases[] = {{'a', 1}, {0x7F, 1}, {0x80, 0}, {0xBF, 0}, {0xC0, 0}, {0xC1, 0},
