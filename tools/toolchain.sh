@@ -60,23 +60,50 @@ pybind11_major() {
   printf '%s' "${line%%.*}"
 }
 
+# A path given in the environment, with a leading ~/ made $HOME's: zsh, the shell macOS starts,
+# passes the ~ of `make test VEXILO_PYTHON=~/...` on as it is.
+home_path() {
+  # shellcheck disable=SC2088 # the ~ is the text to match
+  if [[ "$1" == "~/"* && -n "${HOME:-}" ]]; then
+    printf '%s/%s' "${HOME%/}" "${1:2}"
+  else
+    printf '%s' "$1"
+  fi
+}
+
+# "a", "a and b", "a, b and c": the arguments as a list in a sentence.
+in_words() {
+  local text=
+  while [[ $# -gt 2 ]]; do text="$text$1, "; shift; done
+  if [[ $# -eq 2 ]]; then text="$text$1 and $2"; elif [[ $# -eq 1 ]]; then text="$text$1"; fi
+  printf '%s' "$text"
+}
+
 # Sets PY and PB from VEXILO_PYTHON / VEXILO_PYBIND11_DIR; false when neither is set.
 use_forced_pair() {
   [[ -n "${VEXILO_PYTHON:-}${VEXILO_PYBIND11_DIR:-}" ]] || return 1
   [[ -n "${VEXILO_PYTHON:-}" && -n "${VEXILO_PYBIND11_DIR:-}" ]] ||
     die "set both VEXILO_PYTHON and VEXILO_PYBIND11_DIR, or neither"
-  [[ -x "$VEXILO_PYTHON" ]] || die "VEXILO_PYTHON=$VEXILO_PYTHON is not an executable"
-  [[ -f "$VEXILO_PYBIND11_DIR/pybind11Config.cmake" ]] ||
+  local python pybind11
+  python=$(home_path "$VEXILO_PYTHON")
+  pybind11=$(home_path "$VEXILO_PYBIND11_DIR")
+  [[ -x "$python" ]] || die "VEXILO_PYTHON=$VEXILO_PYTHON is not an executable"
+  [[ -f "$pybind11/pybind11Config.cmake" ]] ||
     die "VEXILO_PYBIND11_DIR=$VEXILO_PYBIND11_DIR holds no pybind11Config.cmake"
-  PY=$VEXILO_PYTHON PB=$VEXILO_PYBIND11_DIR
+  PY=$python PB=$pybind11
   log "using VEXILO_PYTHON and VEXILO_PYBIND11_DIR"
 }
 
 # Sets PY and PB from a python3.14 on PATH that has its headers, pybind11 >= 3 and the test
-# modules. One that lacks any of them is named with what it lacks, and the private prefix serves.
+# modules. A virtual environment's python3.14 serves as well: its headers are its base Python's,
+# where sysconfig points, and a pybind11 of the base (a Debian or Homebrew package) counts too.
+# One that is unfit leaves, for main to say, its path in SYSTEM_PY and in SYSTEM_UNFIT what is
+# wrong ("does not run", or "lacks " and what it lacks); SYSTEM_BROKEN is set when it does not
+# run, SYSTEM_NO_HEADERS when it has no Python.h, SYSTEM_VENV when it is a virtual environment's,
+# and SYSTEM_PIP holds what pip would install for the modules it lacks.
 use_system_pair() {
-  command -v python3.14 >/dev/null 2>&1 || return 1
-  local info exe headers major cmdir prefix missing dir
+  SYSTEM_PY=$(command -v python3.14 2>/dev/null) || { SYSTEM_PY=; return 1; }
+  local info='' exe='' headers='' major='' cmdir='' prefix='' missing='' base='' dir name
   # Every line is printed, whatever fails, so the fields below never shift.
   info=$(python3.14 -c '
 import importlib.util, os, sys, sysconfig
@@ -96,37 +123,85 @@ print(int(os.path.isfile(os.path.join(sysconfig.get_path("include"), "Python.h")
 print(major)
 print(cmdir)
 print(sys.prefix)
-print(" ".join(name for name in ("pytest", "pyte") if not found(name)))' 2>/dev/null) || {
-    log "this machine's python3.14 does not run; using the private prefix"
+print(" ".join(name for name in ("pytest", "pyte") if not found(name)))
+print(sys.base_prefix)' 2>/dev/null) || {
+    SYSTEM_UNFIT="does not run" SYSTEM_BROKEN=1
     return 1
   }
-  { read -r exe; read -r headers; read -r major; read -r cmdir; read -r prefix; read -r missing; } \
-    <<<"$info" || true
+  { read -r exe; read -r headers; read -r major; read -r cmdir; read -r prefix; read -r missing
+    read -r base; } <<<"$info" || true
+  [[ -z "$exe" ]] || SYSTEM_PY=$exe
+  if [[ -n "$base" && "$base" != "$prefix" ]]; then SYSTEM_VENV=1; fi
   [[ "$major" =~ ^[0-9]+$ ]] || major=0
-  if [[ "$headers" != 1 ]]; then
-    log "this machine's python3.14 has no Python.h; using the private prefix"
-    return 1
-  fi
   if ! [[ "$major" -ge 3 && -f "$cmdir/pybind11Config.cmake" ]]; then
     cmdir=
     for dir in "$prefix/lib/cmake/pybind11" "$prefix/share/cmake/pybind11" \
+               "$base/lib/cmake/pybind11" "$base/share/cmake/pybind11" \
                /usr/lib/cmake/pybind11 /usr/share/cmake/pybind11 \
                /usr/local/lib/cmake/pybind11 /usr/local/share/cmake/pybind11 \
                /opt/homebrew/lib/cmake/pybind11 /opt/homebrew/share/cmake/pybind11; do
+      [[ "$dir" == /* ]] || continue   # a probe cut short leaves prefix and base empty
       major=$(pybind11_major "$dir")
       if [[ "$major" =~ ^[0-9]+$ && "$major" -ge 3 ]]; then cmdir=$dir; break; fi
     done
-    if [[ -z "$cmdir" ]]; then
-      log "this machine's python3.14 has no pybind11 >= 3; using the private prefix"
-      return 1
-    fi
   fi
-  if [[ -n "$missing" ]]; then
-    log "this machine's python3.14 lacks $missing, which the tests need; using the private prefix"
+  # What it lacks, gathered as words for the sentence and as names for pip. The positional
+  # parameters hold the words: an empty array would trip `set -u` in bash 3.2.
+  set --
+  if [[ "$headers" != 1 ]]; then set -- "$@" "its headers (Python.h)"; SYSTEM_NO_HEADERS=1; fi
+  if [[ -z "$cmdir" ]]; then set -- "$@" "pybind11 >= 3"; SYSTEM_PIP="'pybind11>=3'"; fi
+  for name in $missing; do
+    set -- "$@" "$name"
+    SYSTEM_PIP="${SYSTEM_PIP:+$SYSTEM_PIP }$name"
+  done
+  if [[ $# -gt 0 ]]; then
+    SYSTEM_UNFIT="lacks $(in_words "$@")"
     return 1
   fi
   PY=$exe PB=$cmdir
   log "using this machine's python3.14 and pybind11 at $PB"
+}
+
+# Provisioning unpacks Debian's Linux packages with Debian's own tools, so it needs Linux with an
+# apt-get and a dpkg that run (a stand-in that fails, first on PATH, counts as none).
+can_provision() {
+  [[ "$(uname -s 2>/dev/null)" == Linux ]] || return 1
+  dpkg --print-architecture >/dev/null 2>&1 && apt-get --version >/dev/null 2>&1
+}
+
+# No pair, and no prefix to fall back on: says in one message what is missing and how to get it.
+# The way shown is Homebrew's, on macOS, where this happens most. Homebrew's Python is externally
+# managed (pip refuses to install into it), hence the virtual environment; its ~ is left for the
+# user's shell to expand.
+cannot_provision() {
+  # shellcheck disable=SC2088 # the ~ is for the user's shell
+  local text env='~/.venvs/vexilo' step=1 nl=$'\n'
+  if [[ -z "$SYSTEM_PY" ]]; then
+    text="no python3.14 on PATH"
+  else
+    text="the python3.14 on PATH ($SYSTEM_PY) $SYSTEM_UNFIT"
+  fi
+  text="$text, and provisioning one needs Debian's apt-get and dpkg on Linux."
+  if [[ -n "$SYSTEM_VENV" && -z "$SYSTEM_BROKEN$SYSTEM_NO_HEADERS" ]]; then
+    text="$text$nl  It is a virtual environment's: install them into it, then run make again:"
+    die "$text$nl       $SYSTEM_PY -m pip install $SYSTEM_PIP"
+  fi
+  text="$text$nl  To use a Python 3.14 of your own:"
+  if [[ -z "$SYSTEM_PY" || -n "$SYSTEM_BROKEN$SYSTEM_NO_HEADERS" ]]; then
+    text="$text$nl  $step. install it with its headers: brew install python@3.14 on macOS"
+    text="$text (a Linux$nl     distribution's python3.14 has them in a package of their own,"
+    text="$text -dev or -devel);"
+    step=$((step + 1))
+  fi
+  text="$text$nl  $step. install pybind11 3, pytest and pyte into a virtual environment of it,"
+  text="$text as pip$nl     refuses to install into Homebrew's Python itself:"
+  text="$text$nl       python3.14 -m venv $env && $env/bin/pip install 'pybind11>=3' pytest pyte"
+  step=$((step + 1))
+  text="$text$nl  $step. run make with that environment first on PATH"
+  text="$text (. $env/bin/activate), or name it:"
+  text="$text$nl       make test VEXILO_PYTHON=$env/bin/python"
+  text="$text VEXILO_PYBIND11_DIR=\$($env/bin/python -m pybind11 --cmakedir)"
+  die "$text"
 }
 
 # ---------------------------------------------------------------- the cached prefix
@@ -152,10 +227,8 @@ cache_is_good() {
   "$(prefix_python "$CACHE")" -I -S -c '' 2>/dev/null
 }
 
+# Sets ARCH and TRIPLET; main has made sure that dpkg runs.
 host_arch() {
-  command -v dpkg >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
-    die "no python3.14 with pybind11 >= 3 found, and provisioning one needs Debian's apt-get and" \
-        "dpkg; install both yourself or set VEXILO_PYTHON and VEXILO_PYBIND11_DIR"
   ARCH=$(dpkg --print-architecture)
   case "$ARCH" in
     amd64) TRIPLET=x86_64-linux-gnu ;;
@@ -417,9 +490,16 @@ main() {
     *) usage; exit 2 ;;
   esac
   [[ $# -le 1 ]] || { usage; exit 2; }
-  PY=
+  PY='' SYSTEM_PY='' SYSTEM_UNFIT='' SYSTEM_BROKEN='' SYSTEM_NO_HEADERS='' SYSTEM_VENV=''
+  SYSTEM_PIP=''
   use_forced_pair || use_system_pair || true
-  [[ -n "$PY" ]] || use_cached_pair   # outside any || so that errexit holds while building
+  if [[ -z "$PY" ]]; then   # not in a || list, so that errexit holds while building
+    can_provision || cannot_provision
+    if [[ -n "$SYSTEM_UNFIT" ]]; then
+      log "this machine's python3.14 ($SYSTEM_PY) $SYSTEM_UNFIT; using the private prefix"
+    fi
+    use_cached_pair
+  fi
   case "$mode" in
     cmake) printf -- '-DPython_EXECUTABLE=%s -Dpybind11_DIR=%s\n' "$PY" "$PB" ;;
     python) printf '%s\n' "$PY" ;;
