@@ -327,7 +327,8 @@ private_apt() {
 
 # Resolves the closure and prints "name=version" for every package worth unpacking.
 resolve_packages() {
-  local uris=$WORK/uris name file version
+  # The regex is kept in a variable, which every bash from 3.2 on reads the same way.
+  local uris=$WORK/uris name file version dev='-dev($|-)'
   # shellcheck disable=SC2086
   run apt-get "${APT_OPTS[@]}" install --print-uris -qq --no-install-recommends $PACKAGES ||
     die "apt could not resolve: $PACKAGES"
@@ -335,7 +336,7 @@ resolve_packages() {
   while read -r _ file _; do
     name=${file%%_*} version=${file#*_} version=${version%_*}
     version=${version//%3a/:} version=${version//%3A/:}
-    if [[ "$name" =~ -dev($|-) && " $DEV_KEPT " != *" $name "* ]]; then
+    if [[ "$name" =~ $dev && " $DEV_KEPT " != *" $name "* ]]; then
       printf 'skipped %s\n' "$name" >>"$WORK/skipped"
     else
       printf '%s=%s\n' "$name" "$version"
@@ -446,9 +447,14 @@ on_exit() {
   return 0
 }
 
+# Debian's coreutils has sha256sum; macOS has shasum instead.
+sha256() {
+  if command -v sha256sum >/dev/null 2>&1; then sha256sum; else shasum -a 256; fi
+}
+
 build_prefix() {
   local started=$SECONDS hash dest uri list count
-  hash=$(stamp_text | sha256sum | cut -c1-12)
+  hash=$(stamp_text | sha256 | cut -c1-12)
   dest="$PARENT/.$BASE.$hash"
   # The prefix in use stays until the new one is published: someone may be running it.
   sweep "$(cd -P "$CACHE" 2>/dev/null && pwd -P || true)"
