@@ -4,8 +4,24 @@
 
 BUILD     ?= build
 TOOLCHAIN := tools/toolchain.sh
-GENERATOR := $(if $(shell command -v ninja),-G Ninja,)
-JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
+# The redirection also makes make hand `command -v` to the shell, whose builtin it is (a make may
+# run a command without shell syntax itself). macOS has no nproc.
+GENERATOR := $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
+JOBS      ?= $(shell nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || \
+                     sysctl -n hw.ncpu 2>/dev/null || echo 2)
+
+# Given on make's command line (make test VEXILO_PYTHON=... VEXILO_PYBIND11_DIR=...), these reach
+# tools/toolchain.sh in its environment. GNU make passes command-line variables on by itself;
+# saying so here keeps it that way whatever make this is, and leaves unset ones unset.
+ifdef VEXILO_PYTHON
+export VEXILO_PYTHON
+endif
+ifdef VEXILO_PYBIND11_DIR
+export VEXILO_PYBIND11_DIR
+endif
+ifdef VEXILO_TOOLCHAIN_DIR
+export VEXILO_TOOLCHAIN_DIR
+endif
 
 .PHONY: all test demo bench configure clean
 
