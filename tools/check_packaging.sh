@@ -40,8 +40,12 @@ step() {
   say "ok: $name ($((SECONDS - started))s)"
 }
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+# macOS has no nproc.
+JOBS=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null ||
+       echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=$JOBS
+# Expanded as ${GENERATOR[@]+"${GENERATOR[@]}"}: empty, "${GENERATOR[@]}" is an unbound variable
+# to bash before 4.4 (macOS's is 3.2).
 GENERATOR=()
 if command -v ninja >/dev/null 2>&1; then GENERATOR=(-G Ninja); fi
 
@@ -52,7 +56,7 @@ started_all=$SECONDS
 
 # ------------------------------------------------------------------ the C++ package
 
-step "configure library" cmake -S "$ROOT" -B "$WORK/library" "${GENERATOR[@]}" \
+step "configure library" cmake -S "$ROOT" -B "$WORK/library" ${GENERATOR[@]+"${GENERATOR[@]}"} \
   -DVEXILO_PYTHON=OFF -DVEXILO_TESTS=OFF -DVEXILO_EXAMPLES=OFF -DVEXILO_WERROR=ON \
   -DCMAKE_INSTALL_PREFIX="$PREFIX"
 step "build library" cmake --build "$WORK/library"
@@ -109,7 +113,7 @@ found_in_prefix() {
 }
 
 step "configure consumer (find_package)" cmake -S "$ROOT/tests/consumer" \
-  -B "$WORK/consumer-installed" "${GENERATOR[@]}" -DCMAKE_PREFIX_PATH="$PREFIX"
+  -B "$WORK/consumer-installed" ${GENERATOR[@]+"${GENERATOR[@]}"} -DCMAKE_PREFIX_PATH="$PREFIX"
 step "package found in the prefix" found_in_prefix
 step "build consumer (find_package)" cmake --build "$WORK/consumer-installed"
 step "run consumer (find_package)" run_consumer "$WORK/consumer-installed"
@@ -129,7 +133,7 @@ nothing_extra() {
 }
 
 step "configure consumer (add_subdirectory)" cmake -S "$ROOT/tests/consumer" \
-  -B "$WORK/consumer-subdir" "${GENERATOR[@]}" -DVEXILO_SOURCE_DIR="$ROOT"
+  -B "$WORK/consumer-subdir" ${GENERATOR[@]+"${GENERATOR[@]}"} -DVEXILO_SOURCE_DIR="$ROOT"
 step "build consumer (add_subdirectory)" cmake --build "$WORK/consumer-subdir"
 step "run consumer (add_subdirectory)" run_consumer "$WORK/consumer-subdir"
 step "pages at namespace scope (add_subdirectory)" run_namespace_scope "$WORK/consumer-subdir"

@@ -21,9 +21,10 @@ if [[ -z "$cxx" ]]; then
 fi
 [[ -n "$cxx" ]] || { echo "fuzz: no clang++ found (set VEXILO_FUZZ_CXX)" >&2; exit 1; }
 
+# Empty, "${generator[@]}" would be an unbound variable to bash before 4.4 (macOS's is 3.2).
 generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-cmake --preset fuzz "${generator[@]}" -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" >/dev/null
+if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+cmake --preset fuzz ${generator[@]+"${generator[@]}"} -DCMAKE_CXX_COMPILER="$(command -v "$cxx")" >/dev/null
 cmake --build --preset fuzz
 
 corpus=$(mktemp -d)
