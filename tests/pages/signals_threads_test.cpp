@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/platform.hpp"
 #include "support/escapes.hpp"
 #include "support/menu_child.hpp"
 #include "support/pty_child.hpp"
@@ -297,19 +298,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 void own_handler(int) {}
 
-// A real-time signal of the program's own, blocked and taken with sigtimedwait() as such
-// programs do, with its disposition left at the default: the ones queued before the page are
-// all there after it, and the handler the program installs for it once the page has opened is
-// still there after it. The page shows on another thread; the main thread takes its stop and
-// continue.
+// A signal of the program's own, sent before the page opens. Linux queues real-time signals,
+// each one sent; macOS has none, and keeps one of an ordinary signal pending.
+#if VEXILO_MAC_CALLS
+const int own_signal = SIGUSR1;
+constexpr int own_sent = 1;
+void send_own(int) { kill(getpid(), own_signal); }
+#else
+const int own_signal = SIGRTMAX - 1;
+constexpr int own_sent = 5;
+void send_own(int i) { sigqueue(getpid(), own_signal, sigval{i}); }
+#endif
+
+// One of `set` taken if one is pending, as such programs take them; 0 when none is.
+int take_pending(const sigset_t& set) {
+  sigset_t pending;
+  sigemptyset(&pending);
+  int taken = 0;
+  if (sigpending(&pending) != 0 || sigismember(&pending, own_signal) != 1) return 0;
+  return sigwait(&set, &taken) == 0 ? taken : 0;
+}
+
+// A signal of the program's own, blocked and taken as such programs take them, with its
+// disposition left at the default: the ones sent before the page are all there after it, and
+// the handler the program installs for it once the page has opened is still there after it.
+// The page shows on another thread; the main thread takes its stop and continue.
 TEST(Signals, TheProgramsOwnSignalsAndHandlersAreLeftAlone) {
-  const int own = SIGRTMAX - 1;
+  const int own = own_signal;
   PtyChild child = PtyChild::fork(40, 12, [own] {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, own);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);  // before any thread starts: all of them block it
-    for (int i = 0; i < 5; ++i) sigqueue(getpid(), own, sigval{i});
+    for (int i = 0; i < own_sent; ++i) send_own(i);
     int status = 0;
     std::thread page([&status] { status = show_menu(); });
     struct sigaction now {};
@@ -317,10 +338,9 @@ TEST(Signals, TheProgramsOwnSignalsAndHandlersAreLeftAlone) {
     signal(own, own_handler);  // the page has opened: its handler for SIGTSTP is there
     page.join();
     int left = 0;
-    const timespec at_once{0, 0};
-    while (sigtimedwait(&set, nullptr, &at_once) == own) ++left;
+    while (take_pending(set) == own) ++left;
     sigaction(own, nullptr, &now);
-    return status == 9 && left == 5 && now.sa_handler == own_handler ? 0 : 1;
+    return status == 9 && left == own_sent && now.sa_handler == own_handler ? 0 : 1;
   });
   ASSERT_TRUE(child.wait_for(hint) && child.wait_until([&] { return child.catches(own); }));
   child.signal(SIGTSTP);

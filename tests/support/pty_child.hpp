@@ -10,13 +10,18 @@
 // terminal's child side open as well, to read its mode and so that the child's exit never
 // hangs it up under unread output. Every wait has a deadline, and a child still running at
 // the end is killed.
+//
+// What a thread of the child waits for is read in Linux's /proc, where there is one. Elsewhere
+// (a Mac, or the Linux run of the Mac's branches, which hides /proc) the waits use what a Mac
+// has too: whether the child has read every byte written to the terminal, whether its output
+// has been quiet, and each thread's state as ps shows it (process_look.hpp).
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -31,9 +36,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform.hpp"
 #include "support/child.hpp"
 #include "support/escapes.hpp"
 #include "support/job_shell.hpp"
+#include "support/process_look.hpp"
+
+#if !VEXILO_MAC_CALLS
+#include <sys/syscall.h>
+#endif
 
 namespace support {
 
@@ -99,6 +110,7 @@ class PtyChild {
     std::swap(output_, other.output_);
     std::swap(mark, other.mark);
     std::swap(reading, other.reading);
+    std::swap(last_output, other.last_output);
     return *this;
   }
   ~PtyChild() {
@@ -131,9 +143,16 @@ class PtyChild {
     });
   }
 
-  // Until a thread of the child waits for a key, its frame drawn. Seen in Linux's /proc;
-  // false at the deadline.
+  // Until a thread of the child waits for a key, its frame drawn; false at the deadline.
+  // Without /proc: until the child has read every byte written to the terminal, its output has
+  // been quiet a moment, and every thread of it is asleep.
   bool wait_reading() {
+    if (!syscall_looks()) {
+      return until([&] {
+        if (!input_consumed() || !quiet()) return false;
+        return look::all_asleep(thread_states()) && input_consumed();
+      });
+    }
     return until([&] {
       for (const std::string& task : tasks()) {
         if (waits_for_input(task)) return true;
@@ -148,8 +167,10 @@ class PtyChild {
 
   // Until a thread of the child waits for the terminal to take its output: a page waits in a
   // poll of one descriptor, anything else in a write to standard output. False at the
-  // deadline.
+  // deadline. Without /proc: until every thread of it has been asleep for a moment, which a
+  // page drawing a frame far larger than the terminal takes does only in such a wait.
   bool wait_writing() {
+    if (!syscall_looks()) return wait_asleep();
     return until([&] {
       for (const std::string& task : tasks()) {
         const std::vector<std::string> fields = syscall_of(task);
@@ -163,9 +184,16 @@ class PtyChild {
   // taken only in part, as on a connection that takes a little and then stalls. The test reads
   // nothing more, but a little each time the child waits for room in a poll instead, so that
   // the terminal has room once more and the child's next write may be larger than that. False
-  // at the deadline.
+  // at the deadline. Without /proc the two waits look alike: the test waits until the child
+  // sleeps, reads a little, and waits until it sleeps again, which a page that was waiting
+  // for room does in the write that the room lets it make.
   bool wait_stuck_in_write() {
     stop_reading();
+    if (!syscall_looks()) {
+      if (!wait_asleep()) return false;
+      read_a_little();
+      return wait_asleep();
+    }
     return until([&] {
       for (const std::string& task : tasks()) {
         const std::vector<std::string> fields = syscall_of(task);
@@ -215,12 +243,17 @@ class PtyChild {
   bool description_nonblocking() const { return (fcntl(slave, F_GETFL) & O_NONBLOCK) != 0; }
 
   // Whether the child's main thread blocks signal `number` now (as it does while a handler
-  // runs there), as Linux's /proc sees it.
-  bool main_thread_blocks(int number) const { return in_status_mask("SigBlk:", number); }
+  // runs there).
+  bool main_thread_blocks(int number) const {
+    return look::has_proc() ? in_status_mask("SigBlk:", number)
+                            : look::in_mask_by_ps(watched, "sigmask", number);
+  }
 
-  // Whether the child has a handler of its own for signal `number` now, as Linux's /proc
-  // sees it.
-  bool catches(int number) const { return in_status_mask("SigCgt:", number); }
+  // Whether the child has a handler of its own for signal `number` now.
+  bool catches(int number) const {
+    return look::has_proc() ? in_status_mask("SigCgt:", number)
+                            : look::in_mask_by_ps(watched, "sigcatch", number);
+  }
 
   // Until `done()` holds, reading what the child draws meanwhile; false at the deadline.
   template <class Done>
@@ -228,18 +261,25 @@ class PtyChild {
     return until(done);
   }
 
-  // Whether the child is stopped now, as Linux's /proc sees it.
-  bool stopped() const { return proc_state("") == 'T'; }
+  // Whether the child is stopped now.
+  bool stopped() const {
+    return look::has_proc() ? proc_state("") == 'T' : look::stopped_by_ps(watched);
+  }
 
   // Until the child has settled for 50 ms on end: stopped, or with every thread asleep and none
   // in nanosleep, where a signal handler waits for the signals to be quiet. So no handler is
-  // still under way. False at the deadline.
+  // still under way. False at the deadline. Without /proc a handler's nanosleep looks like any
+  // sleep, so the child must stay stopped or asleep, unchanged, for longer than a handler waits.
   bool wait_settled() {
+    const auto span = std::chrono::milliseconds(syscall_looks() ? 50 : 250);
     auto since = std::chrono::steady_clock::now();
+    std::string before;
     return until([&] {
       const auto now = std::chrono::steady_clock::now();
-      if (!settled()) since = now;
-      return now - since >= std::chrono::milliseconds(50);
+      std::string state;
+      if (!settled(state) || state != before) since = now;
+      before = state;
+      return now - since >= span;
     });
   }
 
@@ -329,6 +369,13 @@ class PtyChild {
     return fields;
   }
 
+#if VEXILO_MAC_CALLS
+  // A Mac build reads no system call numbers: syscall_looks() is false, and these are never
+  // asked.
+  static bool writes_output(const std::vector<std::string>&) { return false; }
+  static bool waits_for_room(const std::vector<std::string>&) { return false; }
+  bool waits_for_input(const std::string&) const { return false; }
+#else
   // Whether a thread's syscall fields (syscall_of) are a write to standard output, or a poll
   // of one descriptor, as a page waits for its output to take bytes.
   static bool writes_output(const std::vector<std::string>& fields) {
@@ -356,9 +403,20 @@ class PtyChild {
     return (a_poll(fields[0]) && fields[2] == "0x2") ||
            (fields[0] == std::to_string(SYS_read) && fields[1] == "0x0");
   }
+#endif
 
-  bool settled() const {
-    if (stopped()) return true;
+  // Whether the child is settled now (see wait_settled()); `state` says how, so that a change
+  // between two looks counts as not settled.
+  bool settled(std::string& state) const {
+    if (stopped()) {
+      state = "T";
+      return true;
+    }
+    if (!syscall_looks()) {
+      state = thread_states();
+      return look::all_asleep(state);
+    }
+#if !VEXILO_MAC_CALLS
     for (const std::string& task : tasks()) {
       if (proc_state("/task/" + task) != 'S') return false;
       const std::vector<std::string> fields = syscall_of(task);
@@ -367,7 +425,46 @@ class PtyChild {
         return false;
       }
     }
+    state = "S";
     return true;
+#else
+    return false;
+#endif
+  }
+
+  // Whether the system calls of the child's threads can be looked at: Linux's /proc, in a
+  // Linux build's own branches. Elsewhere the waits say what ps and the terminal can.
+  static bool syscall_looks() { return !VEXILO_MAC_CALLS && look::has_proc(); }
+
+  std::string thread_states() const { return look::thread_states_by_ps(watched); }
+
+  // Whether the child has read every byte written to the terminal. Linux hands the bytes
+  // written to the terminal's other side on a moment later; a select() of this side hands
+  // them on first. (A poll() would not do: macOS's answers POLLNVAL for a terminal.)
+  bool input_consumed() const {
+    fd_set in;
+    FD_ZERO(&in);
+    FD_SET(slave, &in);
+    timeval now{0, 0};
+    select(slave + 1, &in, nullptr, nullptr, &now);
+    int unread = 0;
+    return ioctl(slave, FIONREAD, &unread) == 0 && unread == 0;
+  }
+
+  // Whether nothing has come from the child for a moment: what a key makes it draw comes at
+  // once.
+  bool quiet() const {
+    return std::chrono::steady_clock::now() - last_output >= std::chrono::milliseconds(20);
+  }
+
+  // Until every thread of the child has been asleep for a moment on end.
+  bool wait_asleep() {
+    auto since = std::chrono::steady_clock::now();
+    return until([&] {
+      const auto now = std::chrono::steady_clock::now();
+      if (!look::all_asleep(thread_states())) since = now;
+      return now - since >= std::chrono::milliseconds(30);
+    });
   }
 
   std::string wchan_of(const std::string& task) const {
@@ -407,7 +504,7 @@ class PtyChild {
     pollfd p{master, POLLIN, 0};
     if (poll(&p, 1, 0) <= 0) return;
     const ssize_t n = ::read(master, chunk, sizeof chunk);
-    if (n > 0) output_.append(chunk, static_cast<size_t>(n));
+    if (n > 0) took(chunk, n);
   }
 
   void drain() {
@@ -416,8 +513,13 @@ class PtyChild {
     while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0) {
       const ssize_t n = ::read(master, chunk, sizeof chunk);
       if (n <= 0) return;
-      output_.append(chunk, static_cast<size_t>(n));
+      took(chunk, n);
     }
+  }
+
+  void took(const char* chunk, ssize_t n) {
+    output_.append(chunk, static_cast<size_t>(n));
+    last_output = std::chrono::steady_clock::now();
   }
 
   // The child is gone: its pid may be reused, so it is never signalled again.
@@ -436,6 +538,7 @@ class PtyChild {
   std::string output_;
   size_t mark = 0;
   bool reading = true;  // what the child draws is read as it comes
+  std::chrono::steady_clock::time_point last_output = std::chrono::steady_clock::now();
 };
 
 }  // namespace support

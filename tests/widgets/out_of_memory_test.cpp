@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "core/strings.hpp"
 #include "core/style.hpp"
 #include "support/child.hpp"
+#include "support/process_look.hpp"
 #include "widgets/area.hpp"
 #include "widgets/box.hpp"
 #include "widgets/button.hpp"
@@ -49,13 +51,16 @@ constexpr bool sanitized = true;
 constexpr bool sanitized = false;
 #endif
 
-// The address space this process holds now, as the kernel counts it.
+// The address space this process holds now, as the kernel counts it: in /proc where there is
+// one, else as ps reports it (in KiB on both systems).
 std::optional<uint64_t> mapped_bytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;  // in kB
   }
-  return std::nullopt;
+  const std::string size = support::look::ps({"-o", "vsz=", "-p", std::to_string(getpid())});
+  if (size.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+  return std::stoull(size) * 1024;
 }
 
 struct Huge {
@@ -110,6 +115,7 @@ const std::vector<Huge> huge = {
 // process then goes on drawing small blocks.
 TEST(OutOfMemory, BlocksTooLargeForMemoryFailWithBadAlloc) {
   if (sanitized) GTEST_SKIP() << "the sanitizer's allocator stops the process instead of throwing";
+  if (support::look::on_macos()) GTEST_SKIP() << "macOS does not hold a process to RLIMIT_AS";
   if (!mapped_bytes()) GTEST_SKIP() << "no account of the address space held";
   support::Child child = support::Child::fork([] {
     const std::optional<uint64_t> now = mapped_bytes();
