@@ -4,6 +4,7 @@
 // nothing and still reads its keys.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "pages/page.hpp"
 #include "support/child.hpp"
 #include "support/menu_child.hpp"
+#include "support/pty_child.hpp"
 
 namespace {
 
@@ -74,5 +76,31 @@ INSTANTIATE_TEST_SUITE_P(Pages, AClosedStandardDescriptor,
                                          Closed{"Output", false, true, 11},
                                          Closed{"Both", true, true, 9}),
                          [](const testing::TestParamInfo<Closed>& p) { return p.param.name; });
+
+// A program that holds thousands of descriptors: the page's own land far above what a wait's
+// descriptor set holds by default (FD_SETSIZE, 1024 on both systems), and the page still waits
+// for its keys, reads them and draws.
+TEST(Pages, AProgramHoldingThousandsOfDescriptorsGetsItsPage) {
+  constexpr int held = 2000;
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_max < rlim_t{held + 100}) {
+    GTEST_SKIP() << "this machine lets a process open fewer than " << held + 100 << " files";
+  }
+  support::PtyChild child = support::PtyChild::fork(40, 12, [] {
+    rlimit enough{};
+    getrlimit(RLIMIT_NOFILE, &enough);
+    enough.rlim_cur = std::max(enough.rlim_cur, rlim_t{held + 100});
+    if (setrlimit(RLIMIT_NOFILE, &enough) != 0) return 2;
+    for (int i = 0; i < held; ++i) {
+      if (open("/dev/null", O_RDONLY) < 0) return 3;
+    }
+    return support::show_menu();
+  });
+  ASSERT_TRUE(child.wait_for(support::hint) && child.wait_reading());
+  child.write("\x1b[B");
+  ASSERT_TRUE(child.wait_for(support::hint) && child.wait_reading());
+  child.write("\n");
+  EXPECT_EQ(child.wait(), 11);
+}
 
 }  // namespace
