@@ -61,4 +61,4 @@ bench:
 
 # Every preset's folder, and BUILD where it names another.
 clean:
-	rm -rf $(BUILD) build-clang-libcxx build-bench build-asan build-asan-python build-fuzz
+	rm -rf $(BUILD) build-macos-paths build-clang-libcxx build-bench build-asan build-asan-python build-fuzz
