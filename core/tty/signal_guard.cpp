@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 
 #include "core/tty/clock.hpp"
 #include "core/tty/own_descriptors.hpp"
@@ -407,6 +408,9 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
   const BlockedHere blocked;
   const Hold hold;
   const int d = depth;
+  // Pages nest on one thread, but the terminal has one screen and one input: a page on
+  // another thread would draw over this one and take its keys.
+  if (d > 0 && pages_here == 0) throw std::logic_error("a page already shows on another thread");
   if (d < max_depth) prepare(levels[d], mode);  // may throw: nothing is open yet
   if (d == 0) {
     open_wake_pipe();

@@ -66,8 +66,9 @@ namespace vexilo {
 //
 // Guards nest: a page shown from another page's code keeps its outer page's handlers and its
 // own mode is the one a continue puts back while it shows. When it ends, the outer page's mode
-// comes back and the outer page draws its whole frame again, as after a continue. One thread at
-// a time makes and ends guards, as one page at a time shows.
+// comes back and the outer page draws its whole frame again, as after a continue. Pages show on
+// one thread at a time: a guard made on another thread while one is open throws
+// std::logic_error "a page already shows on another thread", and the page that shows goes on.
 class SignalGuard {
  public:
   explicit SignalGuard(const TermSetup& mode);  // made before `mode` is configured

@@ -13,11 +13,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/platform.hpp"
+#include "core/tty/terminal.hpp"
+#include "pages/interface.hpp"
+#include "pages/menu.hpp"
+#include "pages/page.hpp"
 #include "support/escapes.hpp"
 #include "support/menu_child.hpp"
 #include "support/pty_child.hpp"
@@ -34,6 +39,30 @@ using support::PtyChild;
 using support::show_menu;
 using support::show_menu_on;
 using support::Showing;
+
+// A page whose one input lets another thread act while it shows, waits until it has, draws
+// once more and closes.
+struct WaitsForAnotherThread : vexilo::Interface {
+  explicit WaitsForAnotherThread(std::atomic<int>& s)
+      : Interface(vexilo::TermSetups::fullscreen), step(s) {}
+  void display() {
+    vexilo::terminal.write(1, 1, "first");
+    vexilo::terminal.flush();
+    drew = step.load() == 2;
+  }
+  void process_input() {
+    if (drew) {
+      state = EXIT;
+      return;
+    }
+    step.store(1);
+    while (step.load() != 2) usleep(1000);
+    redraw = true;
+  }
+  std::atomic<int>& step;
+  bool drew = false;  // a frame was drawn after the other thread's try
+  bool redraw = false;
+};
 
 // Threads that each sleep in a read of a pipe of their own until they are ended.
 class Sleepers {
@@ -398,5 +427,31 @@ INSTANTIATE_TEST_SUITE_P(Pages, APageThatBlocksEverySignal,
                          testing::Values(Taker{"TheMainThreadTakesThem", false},
                                          Taker{"AShortLivedThreadTakesThem", true}),
                          [](const testing::TestParamInfo<Taker>& p) { return p.param.name; });
+
+// A page on another thread while one shows is refused at once, with the reason, and the page
+// that shows goes on and closes as usual. The first page waits in its input for the other
+// thread's try, so the try is made while it shows.
+TEST(Signals, OnePageShowsAtATime) {
+  PtyChild child = PtyChild::fork(40, 12, [] {
+    std::atomic<int> step{0};  // 1: the first page shows; 2: the other thread has tried
+    std::string refusal;
+    std::thread other([&] {
+      while (step.load() != 1) usleep(1000);
+      try {
+        vexilo::Menu("Second", vexilo::strings{"x"}, 1).show();
+      } catch (const std::logic_error& e) {
+        refusal = e.what();
+      }
+      step.store(2);
+    });
+    WaitsForAnotherThread first(step);
+    vexilo::page::run(first, vexilo::page::until_closed);
+    other.join();
+    return refusal == "a page already shows on another thread" && first.drew ? 0 : 1;
+  });
+  EXPECT_EQ(child.wait(), 0);
+  EXPECT_TRUE(child.in_line_mode());
+  EXPECT_TRUE(child.output().ends_with(line_mode));
+}
 
 }  // namespace
