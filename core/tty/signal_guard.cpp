@@ -17,6 +17,7 @@
 #include "core/tty/page_output.hpp"
 #include "core/tty/platform.hpp"
 #include "core/tty/prepared_mode.hpp"
+#include "core/tty/terminal_hold.hpp"
 
 namespace vexilo {
 namespace {
@@ -40,8 +41,9 @@ struct Level {
 // under the handlers of the pages around it, and the deepest level known stands for it.
 constexpr int max_depth = 16;
 
-// Written only by the holder of `busy` (see Hold), read by handlers only while they hold it,
-// and by the page's thread, which is the one that writes them.
+// Written only by the holder of the terminal (terminal_hold.hpp), read by handlers only while
+// they hold it, and by the page's thread, which is the one that writes them. The page's thread
+// takes the hold with the handled signals blocked, so that no handler of its own waits for it.
 constinit Level levels[max_depth];
 constinit int depth = 0;
 constinit PageInput page_input;
@@ -55,7 +57,6 @@ constinit bool away = false;
 // that another thread writing output while a page opens or closes reads nothing shared.
 constinit thread_local int pages_here = 0;
 
-constinit std::atomic_flag busy{};
 constinit std::atomic<bool> continued_flag{false};
 // The page's thread is in a write that may wait for the terminal (page_output.hpp), made with
 // nothing held. The terminal lets one write at a time through, so a handler elsewhere that
@@ -108,22 +109,6 @@ struct sigaction default_action() {
   sigemptyset(&action.sa_mask);
   return action;
 }
-
-// One holder at a time of the terminal and of the levels: a handler on any thread, or the
-// page's thread as it opens, closes or ends a page (with the handled signals blocked, so that
-// no handler of its own waits for it). A holder that never lets go (a copy of the process made
-// by fork() while another thread held it) is waited for about a second, then passed over.
-class Hold {
- public:
-  Hold() {
-    for (int waits = 0; busy.test_and_set(std::memory_order_acquire) && waits < 10000; ++waits) {
-      pause_briefly();
-    }
-  }
-  ~Hold() { busy.clear(std::memory_order_release); }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-};
 
 // The handled signals blocked on this thread for the life of the object.
 class BlockedHere {
@@ -200,7 +185,7 @@ bool in_foreground() {
 // Ends the process by `number`, the terminal in line mode first unless it is the shell's.
 // The hold is kept until the process has ended: no other handler writes after the line mode.
 void end_by(int number) {
-  const Hold hold;
+  const TerminalHold hold;
   const Level* level = top();
   if (level != nullptr && in_foreground()) put(level->line);
   take_default(number);
@@ -292,7 +277,7 @@ void stop_now() {
 // Nothing is raised before then: a stop raised would drop a continue just sent.
 void stop_alone() {
   wait_for_quiet();
-  const Hold hold;
+  const TerminalHold hold;
   const int pending = pending_job_signal();
   if (pending == SIGCONT) return;
   if (pending == 0) raise_on(this_thread(), SIGTSTP);
@@ -312,7 +297,7 @@ void stop_beside_threads(void* context) {
   raising.fetch_sub(1);
   if (cancelled) return;
   wait_for_quiet();
-  const Hold hold;
+  const TerminalHold hold;
   if (pending_job_signal() == SIGTSTP) stop_now();
 }
 
@@ -330,7 +315,7 @@ void stop(void* context) {
 // back and the page draws itself again.
 void go_on() {
   wait_for_quiet();
-  const Hold hold;
+  const TerminalHold hold;
   if (const Level* level = top()) resume(*level);
 }
 
@@ -390,7 +375,7 @@ void close_wake_pipe() {
 ssize_t write_piece(std::string_view bytes) {
   {
     const BlockedHere blocked;
-    const Hold hold;
+    const TerminalHold hold;
     if (away) return 0;  // the rest of the frame is not drawn over the shell's
     if (!output.waits()) return output.write_some(bytes.data(), bytes.size());
     page_writing.store(true);
@@ -406,7 +391,7 @@ ssize_t write_piece(std::string_view bytes) {
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
   const BlockedHere blocked;
-  const Hold hold;
+  const TerminalHold hold;
   const int d = depth;
   // Pages nest on one thread, but the terminal has one screen and one input: a page on
   // another thread would draw over this one and take its keys.
@@ -427,7 +412,7 @@ SignalGuard::SignalGuard(const TermSetup& mode) {
 SignalGuard::~SignalGuard() {
   --pages_here;
   const BlockedHere blocked;
-  const Hold hold;
+  const TerminalHold hold;
   const int d = depth;
   if (d <= max_depth) uninstall(levels[d - 1]);
   depth = d - 1;
@@ -447,7 +432,7 @@ SignalGuard::~SignalGuard() {
 
 void SignalGuard::closing() const {
   const BlockedHere blocked;
-  const Hold hold;
+  const TerminalHold hold;
   if (depth <= max_depth) levels[depth - 1].closing = true;
 }
 
