@@ -7,8 +7,12 @@ that what reaches the screen stays exactly what the page drew. Every wait has a 
 a stuck child is killed, so a runaway loop fails a test instead of hanging it.
 
 Synchronisation does not rely on sleeping: after a key is written the session waits until the
-child has consumed every input byte and sits in its wait for input again (a page's poll of
-standard input, or a read of it), then drains what it drew. At that point the child can draw nothing more until the next key.
+child has consumed every input byte and sits in its wait for input again, then drains what it
+drew. At that point the child can draw nothing more until the next key. Where Linux's /proc
+shows the system call each thread sleeps in, that wait is a page's poll of standard input, or
+a read of it. Elsewhere (macOS, or a Linux whose /proc is hidden) it is what the terminal and
+ps can say: nothing is left unread, nothing has been drawn for a moment, and every thread of
+the child is asleep.
 """
 
 from __future__ import annotations
@@ -171,8 +175,8 @@ RESTART_SYSCALL = {
 }
 
 
-def _why_no_sync() -> str | None:
-    """Why this machine cannot tell when a child waits for input, or None when it can."""
+def _why_not_by_proc() -> str | None:
+    """Why this machine cannot tell from /proc which call a child sleeps in, or None."""
     machine = os.uname().machine
     if machine not in READ_SYSCALL:
         return f"no read(2) syscall number is known for machine {machine!r}"
@@ -184,8 +188,25 @@ def _why_no_sync() -> str | None:
     return None
 
 
+def _why_no_sync() -> str | None:
+    """Why this machine cannot tell when a child waits for input, or None when it can: by
+    /proc's system calls, or else by the terminal and ps."""
+    why = _why_not_by_proc()
+    if why is None or process_state.PS is not None:
+        return None
+    return f"{why}, and there is no ps to ask instead"
+
+
+# Whether the waits read the system calls in /proc; otherwise they take the portable way.
+BY_PROC = _why_not_by_proc() is None
 # Screen-level tests skip with this reason instead of timing out on every wait.
 NO_SYNC = _why_no_sync()
+# How long the child must have drawn nothing, and been sent nothing, before the portable way
+# asks ps whether it sleeps: what a key makes a page draw comes at once, and a child that has
+# taken a key but not drawn yet is seldom asleep, let alone for this long.
+QUIET = 0.02
+# The state letters of a thread that sleeps: macOS says I of one asleep for over 20 seconds.
+ASLEEP = ("S", "I")
 # The numbers a waiting process shows; looked up once, as the waits poll them often.
 _READ_NUMBER = str(READ_SYSCALL.get(os.uname().machine))
 _POLL_NUMBERS = tuple(str(n) for n in POLL_SYSCALLS.get(os.uname().machine, ()))
@@ -213,7 +234,14 @@ def _task_waits_for_input(pid: int, task: str) -> bool:
 
 def stopped(pid: int) -> bool:
     """Whether the process is stopped now."""
-    return process_state.state(pid) == "T"
+    return process_state.stopped(pid)
+
+
+def _all_asleep(pid: int) -> bool:
+    """Whether every thread of the process sleeps, so that none runs or waits to run (a child
+    preempted between reading a key and drawing shows R), and there is a thread at all."""
+    states = process_state.thread_states(pid)
+    return bool(states) and all(letter in ASLEEP for letter in states)
 
 
 def _bytes_read(pid: int) -> int:
@@ -249,6 +277,11 @@ class PageSession:
         self.screen = pyte.Screen(self.cols, self.rows)
         self.stream = pyte.ByteStream(self.screen)
         self.results: list[str] = []
+        # The way the waits take, fixed for the session (a test of the harness may set
+        # BY_PROC to try the portable way where /proc is there too).
+        self.by_proc = BY_PROC
+        # When the child last drew or was sent a byte: the portable waits need a quiet moment.
+        self._stirred = time.monotonic()
 
     # -- lifetime -------------------------------------------------------------------------
     def __enter__(self) -> "PageSession":
@@ -290,6 +323,7 @@ class PageSession:
             line, self._said = self._said.split(b"\n", 1)
             self.pid = int(line)
         os.set_blocking(self.master, False)
+        self._stirred = time.monotonic()
         return self
 
     def __exit__(self, *exc) -> None:
@@ -311,8 +345,8 @@ class PageSession:
         Returns how many bytes the page drew in response."""
         before = len(self.transcript)
         for k in keys:
-            consumed = _bytes_read(self.pid)
-            os.write(self.master, k)
+            consumed = _bytes_read(self.pid) if self.by_proc else 0
+            self.write(k)
             self._wait_consumed(consumed + len(k))
             self.wait_idle()
         return len(self.transcript) - before
@@ -320,6 +354,7 @@ class PageSession:
     def write(self, data: bytes) -> None:
         """Writes bytes in one write, without waiting for the page to take them."""
         os.write(self.master, data)
+        self._stirred = time.monotonic()
 
     def close_input(self) -> None:
         """Standard input ends: the child's next read fails as on a hung-up terminal."""
@@ -339,7 +374,18 @@ class PageSession:
                 return _waits_for_input(self.pid)
             return False
 
-        self._until(idle, "the page did not come back to waiting for input")
+        def asleep() -> bool:
+            # The cheap looks first, each time round: ps takes milliseconds.
+            if self.proc.poll() is not None:
+                self._drain()
+                return True
+            if not (self._consumed() and self._quiet() and _all_asleep(self.pid)):
+                return False
+            self._drain()
+            return self._consumed() and self._quiet()
+
+        self._until(idle if self.by_proc else asleep,
+                    "the page did not come back to waiting for input")
 
     def wait_output(self, data: bytes, start: int = 0) -> None:
         """Until the transcript holds `data` from byte `start` on. What the child wrote
@@ -406,8 +452,13 @@ class PageSession:
 
     def _wait_consumed(self, total: int) -> None:
         # Bytes written to the master reach the child's side asynchronously, so an empty input
-        # queue alone does not prove the child has seen them: its own read count does.
-        self._until(lambda: self.proc.poll() is not None or _bytes_read(self.pid) >= total,
+        # queue alone does not prove the child has seen them: its own read count does. Without
+        # /proc there is no such count, and the queue is looked at once the bytes are in it.
+        if self.by_proc:
+            taken = lambda: _bytes_read(self.pid) >= total  # noqa: E731
+        else:
+            taken = self._consumed
+        self._until(lambda: self.proc.poll() is not None or taken(),
                     "the page did not read the input", pause=0.001)
 
     def wait_exit(self) -> int:
@@ -494,6 +545,17 @@ class PageSession:
         buf = fcntl.ioctl(self.slave, termios.FIONREAD, b"\0\0\0\0")
         return struct.unpack("i", buf)[0]
 
+    def _consumed(self) -> bool:
+        """Whether the child has read every byte written to the terminal. macOS puts a write to
+        the master on the child's side at once; Linux a moment later, unless a select() of the
+        child's side asks first, which hands it on. (Not a poll(): macOS's answers POLLNVAL for
+        a terminal, and so does the Mac stand-in's.)"""
+        select.select([self.slave], [], [], 0)
+        return self._unread_input() == 0
+
+    def _quiet(self) -> bool:
+        return time.monotonic() - self._stirred >= QUIET
+
     def _drain(self) -> None:
         while self.master >= 0:
             ready, _, _ = select.select([self.master], [], [], 0)
@@ -505,6 +567,7 @@ class PageSession:
                 return
             if not data:
                 return
+            self._stirred = time.monotonic()
             self.transcript += data
             self.stream.feed(data)
         if self.master < 0:

@@ -1,6 +1,8 @@
 """The screen-level harness itself, driven by a small page written in plain Python, so that
 page tests can trust what it says about frames, idleness and results."""
 
+import signal
+
 import pytest
 
 import pty_screen
@@ -27,6 +29,13 @@ while True:
     if b == b"x":
         n += 1
         frame(n)
+    if b == b"w":  # a key that takes a while to answer, all of it spent running
+        import time
+        end = time.perf_counter() + 0.2
+        while time.perf_counter() < end:
+            pass
+        n += 1
+        frame(n)
 if b == b"":
     report({"frames": n, "ended": True})  # a hung-up terminal has no mode to restore
 else:
@@ -36,7 +45,19 @@ else:
 """
 
 
-def test_frames_positions_and_styles_are_read_back():
+# The ways of telling that a child waits for input that this machine has: /proc's system calls
+# where /proc shows them, and everywhere the portable one (the terminal, a quiet moment, ps),
+# which the waits take where there is no /proc, as on a Mac.
+WAYS = (["by /proc"] if pty_screen.BY_PROC else []) + ["portable"]
+
+
+@pytest.fixture(params=WAYS)
+def way(request, monkeypatch):
+    monkeypatch.setattr(pty_screen, "BY_PROC", request.param == "by /proc")
+    return request.param
+
+
+def test_frames_positions_and_styles_are_read_back(way):
     with PageSession(FAKE_PAGE, cols=20, rows=5) as s:
         s.wait_idle()
         assert s.text_at(2, 3, 7) == "frame 1"
@@ -45,34 +66,82 @@ def test_frames_positions_and_styles_are_read_back():
         assert s.send(b"y") == 0  # an input the page ignores draws nothing
         assert s.send(b"x") > 0
         assert s.frames() == 2 and s.row(2).strip() == "frame 2"
+        # The key is read at once, and nothing comes for longer than a quiet moment: the
+        # child is running all the while, so the wait goes on until it has drawn.
+        assert s.send(b"w") > 0
+        assert s.frames() == 3 and s.row(2).strip() == "frame 3"
         s.send(b"q")
-        assert s.result() == {"frames": 2, "mode": {"icanon": True, "echo": True},
+        assert s.result() == {"frames": 3, "mode": {"icanon": True, "echo": True},
                               "ended": False}
 
 
-def test_end_of_input_reaches_the_child():
+def test_keys_sent_one_after_another_are_each_answered_before_the_next(way):
+    with PageSession(FAKE_PAGE, cols=20, rows=5) as s:
+        s.wait_idle()
+        for n in range(2, 12):
+            assert s.send(b"x") > 0
+            assert s.frames() == n and s.row(2).strip() == f"frame {n}"
+        s.send(b"q")
+        assert s.result()["frames"] == 11
+
+
+def test_end_of_input_reaches_the_child(way):
     with PageSession(FAKE_PAGE, cols=20, rows=5) as s:
         s.wait_idle()
         s.close_input()
         assert s.result()["ended"] is True
 
 
-def test_a_child_that_never_waits_for_input_fails_the_test(monkeypatch):
+@pytest.mark.parametrize("body", [
+    "while True: pass",
+    # Asleep, but with the key it was sent still unread.
+    "import time\ntime.sleep(60)",
+], ids=["busy", "not reading"])
+def test_a_child_that_never_waits_for_input_fails_the_test(monkeypatch, way, body):
     monkeypatch.setattr(pty_screen, "DEADLINE", 0.5)
-    with PageSession("while True: pass", cols=20, rows=5) as s:
+    with PageSession(body, cols=20, rows=5) as s:
+        s.write(b"k\n")  # a whole line, which a terminal still in line mode counts as unread
         with pytest.raises(pty_screen.PageError, match="did not come back"):
             s.wait_idle()
 
 
+def test_a_stop_is_seen_and_a_continue_too(way):
+    with PageSession(FAKE_PAGE, cols=20, rows=5, own_session=False) as s:
+        s.wait_idle()
+        assert not pty_screen.stopped(s.pid)
+        s.proc.send_signal(signal.SIGSTOP)
+        s.wait_stopped()
+        s.proc.send_signal(signal.SIGCONT)
+        s.wait_idle()
+        assert not pty_screen.stopped(s.pid)
+        assert s.send(b"x") > 0
+        s.send(b"q")
+        assert s.result()["frames"] == 2
 
-def test_a_machine_without_a_read_number_skips_instead_of_timing_out(monkeypatch):
-    monkeypatch.setattr(pty_screen.os, "uname", lambda: type("U", (), {"machine": "sparc64"})())
-    reason = pty_screen._why_no_sync()
-    assert reason == "no read(2) syscall number is known for machine 'sparc64'"
-    monkeypatch.setattr(pty_screen, "NO_SYNC", reason)
-    with pytest.raises(pytest.skip.Exception, match="sparc64"):
-        with PageSession("pass", cols=20, rows=5):
-            pass
+
+@pytest.mark.parametrize("machine, ps, reason", [
+    ("sparc64", "/bin/ps", None),  # the portable way serves
+    ("sparc64", None,
+     "no read(2) syscall number is known for machine 'sparc64', and there is no ps to ask "
+     "instead"),
+], ids=["ps", "no ps"])
+def test_only_a_machine_with_neither_way_skips_instead_of_timing_out(monkeypatch, machine, ps,
+                                                                      reason):
+    monkeypatch.setattr(pty_screen.os, "uname", lambda: type("U", (), {"machine": machine})())
+    monkeypatch.setattr(pty_screen.process_state, "PS", ps)
+    assert pty_screen._why_no_sync() == reason
+    if reason is not None:
+        monkeypatch.setattr(pty_screen, "NO_SYNC", reason)
+        with pytest.raises(pytest.skip.Exception, match=machine):
+            with PageSession("pass", cols=20, rows=5):
+                pass
+
+
+def test_this_machine_has_a_way():
+    # No screen test skips here: /proc's system calls, or else ps, tell when a page waits.
+    assert pty_screen.NO_SYNC is None
+    assert pty_screen.BY_PROC == (pty_screen.process_state.HAS_PROC
+                                  and pty_screen._why_not_by_proc() is None)
 
 
 def test_a_child_may_report_more_than_a_pipe_holds():
