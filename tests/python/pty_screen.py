@@ -37,6 +37,7 @@ import process_state
 MODULE_DIR = os.environ.get("VEXILO_MODULE_DIR", "")
 JOB_SHELL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "job_shell.py")
 DEADLINE = 30.0  # seconds any single wait may take; only a failing test waits this long
+DRAIN_MOST = 1 << 18  # bytes read back in one go
 
 # Keys as a terminal sends them.
 UP, DOWN, RIGHT, LEFT = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D"
@@ -557,7 +558,10 @@ class PageSession:
         return time.monotonic() - self._stirred >= QUIET
 
     def _drain(self) -> None:
-        while self.master >= 0:
+        # At most DRAIN_MOST bytes at a time, so that a child that never stops drawing still
+        # meets the deadline of the wait that drains it; a frame is far smaller.
+        most = len(self.transcript) + DRAIN_MOST
+        while self.master >= 0 and len(self.transcript) < most:
             ready, _, _ = select.select([self.master], [], [], 0)
             if not ready:
                 return

@@ -94,9 +94,11 @@ def test_end_of_input_reaches_the_child(way):
 
 @pytest.mark.parametrize("body", [
     "while True: pass",
+    # Draws without a pause: never quiet, though its thread is seldom asleep either.
+    'while True: os.write(1, b"x" * 100)',
     # Asleep, but with the key it was sent still unread.
     "import time\ntime.sleep(60)",
-], ids=["busy", "not reading"])
+], ids=["busy", "drawing", "not reading"])
 def test_a_child_that_never_waits_for_input_fails_the_test(monkeypatch, way, body):
     monkeypatch.setattr(pty_screen, "DEADLINE", 0.5)
     with PageSession(body, cols=20, rows=5) as s:
