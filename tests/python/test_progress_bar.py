@@ -37,13 +37,15 @@ def test_fill(width, decimal, filled, unfilled):
 
 
 # Run with a quarter of a gigabyte of address space left; the bars need gigabytes (a product
-# inside the 32-bit range is drawn as asked).
+# inside the 32-bit range is drawn as asked). The address space held so far is /proc's, or ps's
+# where /proc is hidden.
 OUT_OF_MEMORY = """
-import resource
+import os, resource
+import process_state
 from rodaruva import ProgressBar, colors
 
-with open("/proc/self/status") as status:
-    held = next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+held = process_state.virtual_size(os.getpid())
+assert held > 0, "neither /proc nor ps tells the size of the address space"
 resource.setrlimit(resource.RLIMIT_AS, (held + (256 << 20),) * 2)
 for fraction in (1e8, 2e8):
     try:
@@ -60,8 +62,9 @@ print(len(ProgressBar(4, 0.5, colors.Red, colors.Blue).render()))
                     reason="the sanitizer's allocator stops the process instead of failing")
 def test_a_bar_too_long_for_memory_raises_memory_error():
     module_dir = os.path.dirname(rodaruva.__file__)
+    path = os.pathsep.join([module_dir, os.path.dirname(os.path.abspath(__file__))])
     run = subprocess.run([sys.executable, "-c", OUT_OF_MEMORY], capture_output=True, text=True,
-                         timeout=120, env=dict(os.environ, PYTHONPATH=module_dir))
+                         timeout=120, env=dict(os.environ, PYTHONPATH=path))
     assert run.stdout.split() == ["MemoryError", "MemoryError", str(len(bar(2, 2)))], run.stderr
 
 
