@@ -69,7 +69,12 @@ def release(col: int, row: int, button: int = 0) -> bytes:
 
 
 CHILD_TEMPLATE = """\
-import os, sys, termios
+import os, signal as _signal, sys, termios
+# As a program started at a shell's prompt: Ctrl-C and Ctrl-\\ at their defaults, Python's
+# KeyboardInterrupt among them, even where the tests run in the background of a script, which
+# starts them with both ignored.
+_signal.signal(_signal.SIGINT, _signal.default_int_handler)
+_signal.signal(_signal.SIGQUIT, _signal.SIG_DFL)
 sys.path.insert(0, {module_dir!r})
 import rodaruva
 from rodaruva import *

@@ -158,3 +158,22 @@ def test_a_box_may_touch_the_screen_edges():
     with PageSession(body, cols=3, rows=2) as s:
         s.wait_exit()
         assert s.has_box(1, 1, 3, 2)
+
+
+def test_a_child_meets_ctrl_c_as_at_a_prompt_though_the_tests_ignore_it():
+    # A script that runs the tests in its background starts them with SIGINT and SIGQUIT
+    # ignored, which a child would inherit: then no KeyboardInterrupt, and signal tests fail.
+    body = """
+import signal
+report([signal.getsignal(signal.SIGINT) is signal.default_int_handler,
+        signal.getsignal(signal.SIGQUIT) == signal.SIG_DFL])
+"""
+    ignored = {number: signal.signal(number, signal.SIG_IGN)
+               for number in (signal.SIGINT, signal.SIGQUIT)}
+    try:
+        assert pty_screen.run_piped(body)[1] == [[True, True]]
+        with PageSession(body, cols=20, rows=5) as s:
+            assert s.result() == [True, True]
+    finally:
+        for number, handler in ignored.items():
+            signal.signal(number, handler)
