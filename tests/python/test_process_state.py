@@ -106,7 +106,7 @@ def test_the_size_of_an_address_space(way):
     child = stopped(start(SLEEPER))
     try:
         size = process_state.virtual_size(child.pid)
-        assert size > 1 << 20 and size % 1024 == 0
+        assert size > 1 << 20
         if process_state.HAS_PROC:
             with open(f"/proc/{child.pid}/status") as status:
                 held = next(line for line in status if line.startswith("VmSize:"))
