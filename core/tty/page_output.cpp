@@ -34,10 +34,11 @@ void PageOutput::close() {
   waits_ = false;
 }
 
-// Where the write may wait, the page makes it with nothing held (signal_guard.cpp), so it may
-// as well be whole.
+// Where the write may wait, the page makes it with nothing held (signal_guard.cpp), in pieces
+// that a terminal taking a few kilobytes a second still takes within a handler's budget: a
+// handler on another thread waits for the piece in flight before it writes.
 ssize_t PageOutput::write_some(const char* bytes, size_t size) const {
-  return write_ready(bytes, size, waits_ ? size : PIPE_BUF);
+  return write_ready(bytes, size, waits_ ? waiting_piece : PIPE_BUF);
 }
 
 // Standard output itself is written only once a look says it takes bytes, and never once it

@@ -18,7 +18,7 @@ namespace vexilo {
 // cannot be opened again) it is standard output itself, written only after poll() says it
 // takes bytes, and no more at once than a pipe takes whole then. A terminal may still take
 // less than any write and make it wait for the rest: there the page writes with nothing held
-// (signal_guard.cpp), all of what it has at once, and a handler one byte at a time.
+// (signal_guard.cpp), in small pieces, and a handler one byte at a time.
 class PageOutput {
  public:
   void open();   // as the outermost page opens
@@ -38,6 +38,8 @@ class PageOutput {
   void write_within(const char* bytes, size_t size, int64_t budget_ms) const;
 
  private:
+  static constexpr size_t waiting_piece = 500;  // see write_some()
+
   // write_some() with no more than `most` bytes into standard output at once.
   ssize_t write_ready(const char* bytes, size_t size, size_t most) const;
 

@@ -20,13 +20,14 @@ void PreparedMode::prepare(const TermSetup& mode) {
   set_flag(attributes.c_lflag, ICANON, mode.input_buffering);
   set_flag(attributes.c_lflag, ECHO, mode.input_echoing);
   const std::string sequences = mode.sequences();
-  size = std::min(sequences.size(), room);
-  std::memcpy(bytes, sequences.data(), size);
+  size = 1 + std::min(sequences.size(), room - 1);
+  std::memcpy(bytes + 1, sequences.data(), size - 1);
 }
 
-void PreparedMode::apply(const PageOutput& out, bool sequences) const {
+void PreparedMode::apply(const PageOutput& out, bool sequences, bool cut) const {
   if (has_attributes) tcsetattr(STDIN_FILENO, TCSANOW, &attributes);
-  if (sequences) out.write_within(bytes, size, budget_ms);
+  const size_t from = cut ? 0 : 1;
+  if (sequences) out.write_within(bytes + from, size - from, budget_ms);
 }
 
 }  // namespace vexilo

@@ -20,16 +20,18 @@ class PreparedMode {
   static constexpr int64_t budget_ms = 100;  // a slow terminal still takes them
 
   void prepare(const TermSetup& mode);  // from standard input's attributes now
-  // The attributes, then the sequences unless `sequences` is false.
-  void apply(const PageOutput& out, bool sequences = true) const;
+  // The attributes, then the sequences unless `sequences` is false. Where the page's output may
+  // have stopped inside one of its sequences (`cut`), they follow a CAN, on which a terminal
+  // drops a sequence it has begun, so that they are read as sent and not as the rest of it.
+  void apply(const PageOutput& out, bool sequences = true, bool cut = false) const;
 
  private:
   static constexpr size_t room = 64;  // the longest sequences a set-up writes, and to spare
 
   bool has_attributes = false;  // standard input is a terminal
   termios attributes{};
-  char bytes[room] = {};
-  size_t size = 0;
+  char bytes[room] = {'\x18'};  // CAN, then the sequences
+  size_t size = 1;
 };
 
 }  // namespace vexilo

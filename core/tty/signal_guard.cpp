@@ -62,6 +62,12 @@ constinit std::atomic<bool> continued_flag{false};
 // nothing held. The terminal lets one write at a time through, so a handler elsewhere that
 // wrote now would wait behind it.
 constinit std::atomic<bool> page_writing{false};
+// The page's thread has begun writing bytes it has not all written: the terminal may stand
+// inside one of its sequences.
+constinit std::atomic<bool> page_mid_write{false};
+// How many times a continue has asked for a whole frame: a write begun before the latest one
+// draws what the screen no longer shows, and the rest of it is dropped.
+constinit std::atomic<unsigned> frames_asked{0};
 constinit std::atomic<int64_t> last_job_signal_ms{0};  // when a stop or continue last came
 constinit std::atomic<int> raising{0};  // stop handlers that have not yet raised their stop
 // Whether the process had no thread but the page's as the outermost page opened. It keeps it
@@ -167,7 +173,7 @@ void put(const PreparedMode& mode) {
   const bool here = level != nullptr && pthread_equal(pthread_self(), level->thread);
   const int64_t end = monotonic_ms() + PreparedMode::budget_ms;
   while (!here && page_writing.load() && monotonic_ms() < end) pause_briefly();
-  mode.apply(output, here || !page_writing.load());
+  mode.apply(output, here || !page_writing.load(), page_mid_write.load());
 }
 
 // Whether the process may take its terminal now: it is in the foreground of the terminal of
@@ -236,6 +242,7 @@ void resume(const Level& level) {
   away = !in_foreground();
   if (away) return;
   put(level.closing ? level.line : level.page);
+  frames_asked.fetch_add(1);
   continued_flag.store(true);
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
 }
@@ -366,17 +373,20 @@ void close_wake_pipe() {
   }
 }
 
-// One piece of the page's output: the count written, 0 when nothing is to be written (the page
-// is in the background), or -1 with errno. Where the write may wait for the terminal it is
-// made with nothing held and the handled signals open: a handler on this thread interrupts it,
-// and one on another finds it marked (see put()). Elsewhere it is made holding the terminal,
-// with the handled signals blocked: a handler on another thread waits for the piece, never
-// longer, and one for this thread comes after it.
-ssize_t write_piece(std::string_view bytes) {
+// One piece of the page's output: the count written, 0 when nothing more of it is to be
+// written (the page is in the background, or a continue has asked for a whole frame since the
+// write began, `asked`), or -1 with errno. Where the write may wait for the terminal it is
+// made with nothing held and the handled signals open, and in small pieces: a handler on this
+// thread interrupts it, and one on another finds it marked (see put()) and waits for one piece
+// at most. Elsewhere it is made holding the terminal, with the handled signals blocked: a
+// handler on another thread waits for the piece, never longer, and one for this thread comes
+// after it.
+ssize_t write_piece(std::string_view bytes, unsigned asked) {
   {
     const BlockedHere blocked;
     const TerminalHold hold;
-    if (away) return 0;  // the rest of the frame is not drawn over the shell's
+    // The rest is not drawn over the shell's screen, nor over a frame asked for since.
+    if (away || frames_asked.load() != asked) return 0;
     if (!output.waits()) return output.write_some(bytes.data(), bytes.size());
     page_writing.store(true);
   }
@@ -440,8 +450,10 @@ bool SignalGuard::showing_here() { return pages_here > 0; }
 
 bool SignalGuard::write_shown(std::string_view bytes) {
   if (!showing_here()) return false;
+  const unsigned asked = frames_asked.load();
+  page_mid_write.store(true);
   while (!bytes.empty()) {
-    const ssize_t n = write_piece(bytes);
+    const ssize_t n = write_piece(bytes, asked);
     const int error = errno;
     if (n > 0) {
       bytes.remove_prefix(static_cast<size_t>(n));
@@ -451,6 +463,7 @@ bool SignalGuard::write_shown(std::string_view bytes) {
     // A real error (a broken pipe, a hang-up) ends the write, unreported.
     if (n == 0 || !(error == EINTR || (full && output.wait_writable()))) break;
   }
+  page_mid_write.store(false);
   return true;
 }
 

@@ -36,12 +36,19 @@ namespace vexilo {
 // signal up: the attributes do not wait for output, and the sequences are written only as far
 // as the terminal takes them within a tenth of a second, through a description of the
 // library's own (page_output.hpp). Where the terminal cannot be opened again, the page writes
-// to standard output itself with nothing held, so a handler on its thread interrupts the
-// write, and one on another thread waits for it within the same budget, then sets the
-// attributes without the sequences; a handler writes there one byte at a time, which a
-// terminal with any room takes without waiting. A write of the program's own to such a
-// terminal, from another thread, may still hold a handler's byte up. Output that has gone (a
-// pipe whose reader has ended) gets no sequences at all.
+// to standard output itself with nothing held, in pieces of a few hundred bytes, so a handler
+// on its thread interrupts the write, and one on another thread waits for the piece in flight
+// within the same budget (if it has not ended by then, it sets the attributes without the
+// sequences); a handler writes there one byte at a time, which a terminal with any room takes
+// without waiting. A write of the program's own to such a terminal, from another thread, may
+// still hold a handler's byte up. Output that has gone (a pipe whose reader has ended) gets no
+// sequences at all.
+//
+// The page's output may stop anywhere, inside one of its escape sequences too: a piece is
+// whatever one write took. So where the page has begun a write it has not finished, what a
+// handler writes starts with CAN, on which a terminal drops the sequence it has begun, and is
+// read as sent. A continue asks for a whole frame, and the rest of a frame begun before it is
+// dropped, not written.
 //
 // Stops and continues in quick succession end as the last one asks. The kernel drops a stop
 // still pending when a continue is sent, and a continue still pending when a stop is, and a
@@ -81,10 +88,9 @@ class SignalGuard {
   void closing() const;
 
   // Writes `bytes` as a page on this thread writes its frames and modes: in pieces, between
-  // which a handler may take the terminal, so that a handler's mode never lands inside a
-  // piece and the page never writes while a handler holds the terminal (line mode while
-  // stopped, then the page's mode back before the rest of the frame). False, with nothing
-  // written, when no page shows on this thread.
+  // which a handler may take the terminal, so that the page never writes while a handler holds
+  // it (line mode while stopped, then the page's mode back), and none of it after a continue
+  // that came meanwhile. False, with nothing written, when no page shows on this thread.
   static bool write_shown(std::string_view bytes);
 
   // Whether the process was continued after a stop since the last call: the screen may show

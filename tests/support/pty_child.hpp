@@ -26,6 +26,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -111,6 +112,9 @@ class PtyChild {
     std::swap(mark, other.mark);
     std::swap(reading, other.reading);
     std::swap(last_output, other.last_output);
+    std::swap(rate, other.rate);
+    std::swap(rate_since, other.rate_since);
+    std::swap(rate_taken, other.rate_taken);
     return *this;
   }
   ~PtyChild() {
@@ -165,6 +169,14 @@ class PtyChild {
   // buffer is full, the child's writes wait, as on a terminal held by flow control.
   void stop_reading() { reading = false; }
 
+  // From now on the test reads what the child draws no faster than `bytes_per_second`, as a
+  // slow connection takes it; 0 reads as fast as it comes again.
+  void read_slowly(size_t bytes_per_second) {
+    rate = bytes_per_second;
+    rate_since = std::chrono::steady_clock::now();
+    rate_taken = 0;
+  }
+
   // Until a thread of the child waits for the terminal to take its output: a page waits in a
   // poll of one descriptor, anything else in a write to standard output. False at the
   // deadline. Without /proc: until every thread of it has been asleep for a moment, which a
@@ -180,25 +192,29 @@ class PtyChild {
     });
   }
 
-  // Until a thread of the child sleeps in a write to standard output that the terminal has
-  // taken only in part, as on a connection that takes a little and then stalls. The test reads
-  // nothing more, but a little each time the child waits for room in a poll instead, so that
-  // the terminal has room once more and the child's next write may be larger than that. False
-  // at the deadline. Without /proc the two waits look alike: the test waits until the child
-  // sleeps, reads a little, and waits until it sleeps again, which a page that was waiting
-  // for room does in the write that the room lets it make.
+  // Until a thread of the child waits for the terminal to take more of a frame it has begun,
+  // as on a connection that takes a little and then stalls: the test reads nothing more, but a
+  // little each time the child waits for room, until the terminal has taken some kilobytes
+  // more; then the child waits again, in a write the terminal took in part or in a wait for
+  // room. False at the deadline. Without /proc the two waits look alike: the test waits until
+  // the child sleeps, reads a little at a time, and waits until it sleeps again.
   bool wait_stuck_in_write() {
     stop_reading();
+    const size_t enough = output_.size() + 4096;
     if (!syscall_looks()) {
-      if (!wait_asleep()) return false;
-      read_a_little();
-      return wait_asleep();
+      while (wait_asleep()) {
+        if (output_.size() >= enough) return true;
+        for (int i = 0; i < 64; ++i) read_a_little();
+      }
+      return false;
     }
     return until([&] {
       for (const std::string& task : tasks()) {
         const std::vector<std::string> fields = syscall_of(task);
         if (writes_output(fields)) return true;
-        if (waits_for_room(fields)) read_a_little();
+        if (!waits_for_room(fields)) continue;
+        if (output_.size() >= enough) return true;
+        read_a_little();
       }
       return false;
     });
@@ -340,7 +356,7 @@ class PtyChild {
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
       pollfd p{master, POLLIN, 0};
-      if (!reading) {
+      if (!reading || (rate != 0 && allowed() == 0)) {
         usleep(1000);
       } else if (poll(&p, 1, 1) > 0) {
         drain();
@@ -511,10 +527,21 @@ class PtyChild {
     char chunk[4096];
     pollfd p{master, POLLIN, 0};
     while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0) {
-      const ssize_t n = ::read(master, chunk, sizeof chunk);
+      const size_t most = rate == 0 ? sizeof chunk : std::min(sizeof chunk, allowed());
+      if (most == 0) return;
+      const ssize_t n = ::read(master, chunk, most);
       if (n <= 0) return;
       took(chunk, n);
+      rate_taken += static_cast<size_t>(n);
     }
+  }
+
+  // What the rate of read_slowly() lets the test read now.
+  size_t allowed() const {
+    const auto spent = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - rate_since);
+    const size_t due = static_cast<size_t>(spent.count()) * rate / 1000000;
+    return due > rate_taken ? due - rate_taken : 0;
   }
 
   void took(const char* chunk, ssize_t n) {
@@ -539,6 +566,9 @@ class PtyChild {
   size_t mark = 0;
   bool reading = true;  // what the child draws is read as it comes
   std::chrono::steady_clock::time_point last_output = std::chrono::steady_clock::now();
+  size_t rate = 0;  // of read_slowly(), in bytes a second; 0: as fast as it comes
+  std::chrono::steady_clock::time_point rate_since;
+  size_t rate_taken = 0;  // bytes read since rate_since
 };
 
 }  // namespace support
