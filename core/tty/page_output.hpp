@@ -21,6 +21,9 @@ namespace vexilo {
 // (signal_guard.cpp), in small pieces, and a handler one byte at a time.
 class PageOutput {
  public:
+  // The most write_some() writes at once where the write may wait.
+  static constexpr size_t waiting_piece = 500;
+
   void open();   // as the outermost page opens
   void close();  // as it ends
 
@@ -38,8 +41,6 @@ class PageOutput {
   void write_within(const char* bytes, size_t size, int64_t budget_ms) const;
 
  private:
-  static constexpr size_t waiting_piece = 500;  // see write_some()
-
   // write_some() with no more than `most` bytes into standard output at once.
   ssize_t write_ready(const char* bytes, size_t size, size_t most) const;
 

@@ -386,7 +386,14 @@ ssize_t write_piece(std::string_view bytes, unsigned asked) {
     const BlockedHere blocked;
     const TerminalHold hold;
     // The rest is not drawn over the shell's screen, nor over a frame asked for since.
-    if (away || frames_asked.load() != asked) return 0;
+    if (away) return 0;
+    if (frames_asked.load() != asked) {
+      // A write to standard output that a handler interrupted before it took a byte is made
+      // again once the handler returns (SA_RESTART), after the mode the handler put: one piece
+      // of the old frame may follow it, ending inside a sequence.
+      if (output.waits()) output.write_within("\x18", 1, PreparedMode::budget_ms);
+      return 0;
+    }
     if (!output.waits()) return output.write_some(bytes.data(), bytes.size());
     page_writing.store(true);
   }

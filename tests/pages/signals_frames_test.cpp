@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/tty/page_output.hpp"
 #include "core/tty/terminal.hpp"
 #include "pages/interface.hpp"
 #include "pages/page.hpp"
@@ -111,12 +112,18 @@ TEST_P(ASignalDuringALargeFrame, LeavesTheTerminalReadingWhatTheHandlerWrote) {
   child.read_slowly(0);
   child.signal(SIGCONT);
   ASSERT_TRUE(child.wait_for(page_mode) && child.wait_for(frame_end));
+  // What comes between the page's mode and the new frame is at most the piece of standard
+  // output a handler interrupted before it took a byte, which the kernel makes again after it.
   const std::string& out = child.output();
   const size_t mode = out.find(page_mode, at);
   ASSERT_NE(mode, std::string::npos);
   EXPECT_TRUE(between_sequences(out, mode));
-  EXPECT_EQ(out.compare(mode + sizeof page_mode - 1, sizeof new_frame - 1, new_frame), 0)
+  const size_t frame = out.find(new_frame, mode);
+  ASSERT_NE(frame, std::string::npos);
+  const size_t old_bytes = frame - (mode + sizeof page_mode - 1);
+  EXPECT_LE(old_bytes, s.another_user ? vexilo::PageOutput::waiting_piece + 1 : 0)
       << "the rest of the old frame came after the continue";
+  EXPECT_TRUE(between_sequences(out, frame));
   ASSERT_TRUE(child.wait_reading());
   child.write("\x1b");
   EXPECT_EQ(child.wait(), 9);
