@@ -116,4 +116,15 @@ TEST_P(AStoppedPage, RunsOnAfterBgAndStopsOnlyWhenItReads) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, AStoppedPage, on_either_thread, name_of);
 
+// Once the child has been reaped, the helpers send nothing and wait for no one: its id is
+// gone, and a kill() of -1 from a test run as root would signal every process on the machine,
+// a waitpid() of -1 take any child of the test's. Signal 0 only asks whether a process is
+// there, so a fault here costs nothing.
+TEST(Harness, SendsNothingOnceTheChildHasGone) {
+  PtyChild child = PtyChild::fork(40, 12, [] { return 3; });
+  EXPECT_EQ(child.wait(), 3);
+  EXPECT_FALSE(child.signal(0));
+  EXPECT_FALSE(child.wait_stopped());
+}
+
 }  // namespace

@@ -106,6 +106,7 @@ class Child {
 
   // The exit status, or -1 when the child did not end by the deadline (it is killed).
   int wait() {
+    if (pid <= 0) return -1;  // waitpid() of -1 would take any child of the test's
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadline_ms);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {

@@ -39,6 +39,7 @@ class JobShell {
     ioctl(terminal, TIOCSCTTY, 0);
     for (const int number : job_signals) signal(number, SIG_IGN);  // as an interactive shell
     const pid_t job = fork();
+    if (job < 0) std::_Exit(122);  // no job: signals to -job would reach every process
     if (job == 0) {
       ::close(commands);
       ::close(events);

@@ -132,7 +132,9 @@ class PtyChild {
     if (::write(master, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
       std::abort();
   }
-  void signal(int number) const { kill(watched, number); }
+  // Sends `number` to the page's process; false, with nothing sent, where there is none (it
+  // has been reaped, or never started): a kill() of -1 would signal every process there is.
+  bool signal(int number) const { return watched > 0 && kill(watched, number) == 0; }
 
   // Until `text` has come after everything an earlier wait_for() matched; false at the
   // deadline. So waiting twice for a frame's first bytes waits for two frames. What the child
@@ -224,6 +226,7 @@ class PtyChild {
   // deadline, or at once when it ended instead (wait() then gives how).
   bool wait_stopped() {
     if (shell.linked()) return until([&] { return shell.said('S'); });
+    if (pid <= 0) return false;  // waitpid() of -1 would take any child of the test's
     bool stopped = false;
     until([&] {
       int status = 0;
@@ -247,7 +250,7 @@ class PtyChild {
   // Sends `first` then `second` to the child, `pairs` times, as fast as it can, reading what
   // the child draws meanwhile so that its writes never stall on a full terminal.
   void signal_pairs(int first, int second, int pairs) {
-    for (int i = 0; i < pairs; ++i) {
+    for (int i = 0; i < pairs && watched > 0; ++i) {
       kill(watched, first);
       kill(watched, second);
       if (i % 16 == 15) drain();

@@ -92,7 +92,7 @@ PtyRun run_on_pty(const TermSetup& setup, size_t expected_bytes) {
   while ((n = read(report[0], chunk, sizeof chunk)) > 0)
     run.flags.append(chunk, static_cast<size_t>(n));
   close(report[0]);
-  waitpid(pid, nullptr, 0);
+  if (pid > 0) waitpid(pid, nullptr, 0);
   close(master);
   return run;
 }
