@@ -104,16 +104,21 @@ Ready wait_writable(int fd, int timeout_ms) {
   return n == 0 ? Ready::timed_out : Ready::yes;
 }
 
-InputReady wait_input(int input, int wake) {
+InputReady wait_input(int input, int wake, int timeout_ms) {
   InputReady found;
   if (!DescriptorSet::fits(input) || (wake >= 0 && !DescriptorSet::fits(wake))) return found;
   const int count = larger(input, wake) + 1;
   DescriptorSet in(count);
   in.add(input);
   if (wake >= 0) in.add(wake);
-  const int n = select(count, in.get(), nullptr, nullptr, nullptr);
+  timeval storage{};
+  const int n = select(count, in.get(), nullptr, nullptr, as_timeval(timeout_ms, storage));
   if (n < 0) {
     found.ready = failure(errno);
+    return found;
+  }
+  if (n == 0) {
+    found.ready = Ready::timed_out;
     return found;
   }
   found.woken = wake >= 0 && in.has(wake);
@@ -156,12 +161,16 @@ bool hung_up(short revents) { return (revents & (POLLHUP | POLLERR)) != 0; }
 
 Ready wait_writable(int fd, int timeout_ms) { return poll_writable(fd, timeout_ms); }
 
-InputReady wait_input(int input, int wake) {
+InputReady wait_input(int input, int wake, int timeout_ms) {
   InputReady found;
   pollfd both[] = {{input, POLLIN, 0}, {wake, POLLIN, 0}};
-  const int n = poll(both, wake >= 0 ? 2 : 1, -1);
+  const int n = poll(both, wake >= 0 ? 2 : 1, timeout_ms);
   if (n < 0) {
     found.ready = failure(errno);
+    return found;
+  }
+  if (n == 0) {
+    found.ready = Ready::timed_out;
     return found;
   }
   found.woken = wake >= 0 && both[1].revents != 0;

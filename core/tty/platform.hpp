@@ -45,9 +45,9 @@ struct InputReady {
   bool hung_up = false;         // `input` is known to be hung up (where the wait can tell)
 };
 
-// Until `input` has bytes (or its end, or an error), or `wake` has a byte (-1: none), with no
-// limit. A handler that runs meanwhile ends it as interrupted.
-InputReady wait_input(int input, int wake);
+// Until `input` has bytes (or its end, or an error), or `wake` has a byte (-1: none), at most
+// `timeout_ms` (-1: no limit). A handler that runs meanwhile ends it as interrupted.
+InputReady wait_input(int input, int wake, int timeout_ms);
 
 // A pipe whose two ends are close-on-exec and non-blocking; false, with both ends -1, when
 // there is none.

@@ -237,13 +237,14 @@ void stop_here() {
 // The process may have been stopped: the page's mode comes back, and the page draws its whole
 // frame again, its wait for input woken wherever this handler runs. Not in the background
 // (after bg, or kill %1 of a stopped page): the page waits there, the terminal left to the
-// shell, until a continue in the foreground.
+// shell, and looks for the terminal again from time to time; its wait is woken for that too.
 void resume(const Level& level) {
   away = !in_foreground();
-  if (away) return;
-  put(level.closing ? level.line : level.page);
-  frames_asked.fetch_add(1);
-  continued_flag.store(true);
+  if (!away) {
+    put(level.closing ? level.line : level.page);
+    frames_asked.fetch_add(1);
+    continued_flag.store(true);
+  }
   if (wake[1] >= 0) (void)::write(wake[1], "", 1);
 }
 
@@ -404,6 +405,25 @@ ssize_t write_piece(std::string_view bytes, unsigned asked) {
   return n;
 }
 
+// How often a page in the background looks whether it is in the foreground again.
+constexpr int look_again_ms = 100;
+
+bool in_background() {
+  const BlockedHere blocked;
+  const TerminalHold hold;
+  return away;
+}
+
+// Whether a page that was in the background has the terminal again: it takes its mode back and
+// asks for a whole frame, as after a continue in the foreground.
+bool back_in_foreground() {
+  const BlockedHere blocked;
+  const TerminalHold hold;
+  if (!away || !in_foreground()) return false;
+  if (const Level* level = top()) resume(*level);
+  return !away;
+}
+
 }  // namespace
 
 SignalGuard::SignalGuard(const TermSetup& mode) {
@@ -481,18 +501,26 @@ ssize_t SignalGuard::read_ready(char* bytes, size_t size) {
 bool SignalGuard::continued() { return continued_flag.exchange(false); }
 
 // The wake pipe is emptied before the flag is looked at: a continue that comes after that
-// look leaves its byte there, and the wait returns at once.
+// look leaves its byte there, and the wait returns at once. A page in the background also
+// looks, every tenth of a second, whether it has been handed the terminal since: a controller
+// may continue it first and hand it the terminal after.
 platform::InputReady SignalGuard::wait_input() {
-  if (!showing_here()) return platform::wait_input(STDIN_FILENO, -1);
+  if (!showing_here()) return platform::wait_input(STDIN_FILENO, -1, -1);
   char drained[16];
   while (::read(wake[0], drained, sizeof drained) > 0) {
   }
-  if (continued_flag.load()) {
-    platform::InputReady now;
-    now.ready = platform::Ready::interrupted;
-    return now;
+  platform::InputReady now;
+  now.ready = platform::Ready::interrupted;
+  for (;;) {
+    if (continued_flag.load()) return now;
+    const bool background = in_background();
+    const platform::InputReady ready =
+        platform::wait_input(page_input_here(), wake[0], background ? look_again_ms : -1);
+    if (!background) return ready;
+    if (back_in_foreground()) return now;
+    // Bytes in the background: the page reads them, and stops, as any program does.
+    if (ready.ready != platform::Ready::timed_out) return ready;
   }
-  return platform::wait_input(page_input_here(), wake[0]);
 }
 
 }  // namespace vexilo

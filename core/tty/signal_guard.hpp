@@ -28,8 +28,10 @@ namespace vexilo {
 //
 // A process in the background leaves the terminal to its shell. A page continued there (bg,
 // or the SIGCONT that follows bash's kill %1 of a stopped page) neither takes its mode back
-// nor draws: it waits for input, and stops when it reads, as any program does. Once continued
-// in the foreground it takes the terminal back and draws itself whole. A signal that ends the
+// nor draws: it waits for input, and stops when it reads, as any program does. Once in the
+// foreground again it takes the terminal back and draws itself whole: continued there, or
+// handed the terminal after its continue (POSIX fixes no order between a controller's
+// tcsetpgrp() and its SIGCONT), which it looks for every tenth of a second. A signal that ends the
 // process from the background leaves the terminal as the shell has it.
 //
 // A terminal that does not take output (flow control, a stalled connection) never holds a

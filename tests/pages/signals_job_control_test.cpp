@@ -94,6 +94,22 @@ TEST_P(AStoppedPage, EndsAtKill) {
   EXPECT_TRUE(child.in_line_mode());
 }
 
+// A controller that continues the stopped page first and hands it the terminal a moment later:
+// the page, continued in the background, finds itself in the foreground again, takes its mode
+// back and draws itself whole.
+TEST_P(AStoppedPage, ComesBackWholeWhenHandedTheTerminalAfterItsContinue) {
+  PtyChild child = stopped_by_ctrl_z(GetParam().on_another_thread);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(child.wait_for(line_mode));
+  ASSERT_TRUE(child.continue_then_hand_over());
+  EXPECT_TRUE(comes_back_whole(child) && child.wait_reading());
+  EXPECT_FALSE(child.in_line_mode());
+  child.write("\x1b[B");
+  child.write("\n");
+  EXPECT_EQ(child.wait(), 11);
+  EXPECT_TRUE(child.in_line_mode());
+}
+
 // After bg the page runs on in the background and leaves the terminal as the shell has it: no
 // mode, no frame. It stops when it reads, as any program does: here once a line has been typed
 // (the terminal is in line mode, the shell's), which it takes after fg.

@@ -8,6 +8,8 @@
 //   'f'  fg: the terminal to the job, then SIGCONT
 //   'b'  bg: SIGCONT, the terminal left to the shell
 //   'k'  kill %1: SIGTERM, then SIGCONT, the terminal left to the shell
+//   'c'  fg in the other order, which POSIX allows: SIGCONT, then the terminal to the job a
+//        tenth of a second later
 // It answers each command with the same letter once it is done, says 'S' each time the job
 // has stopped and the shell holds the terminal again, and ends with the job's status: its exit
 // status, or 128 + the number of the signal that ended it.
@@ -147,6 +149,10 @@ class JobShell {
     } else if (command == 'k') {
       kill(-job, SIGTERM);
       kill(-job, SIGCONT);
+    } else if (command == 'c') {
+      kill(-job, SIGCONT);
+      usleep(100000);
+      tcsetpgrp(terminal, job);
     }
   }
 

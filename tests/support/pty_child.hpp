@@ -99,6 +99,7 @@ class PtyChild {
   bool fg() { return command('f'); }
   bool bg() { return command('b'); }
   bool kill_job() { return command('k'); }
+  bool continue_then_hand_over() { return command('c'); }
 
   PtyChild(PtyChild&& other) noexcept { *this = std::move(other); }
   PtyChild& operator=(PtyChild&& other) noexcept {
