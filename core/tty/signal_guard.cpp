@@ -211,21 +211,53 @@ bool continued_meanwhile(void* context) {
   return sigismember(&before, SIGCONT) == 0 && pending_job_signal() == SIGCONT;
 }
 
+// The signals that end the process whose handler is ours: the terminal is in line mode while
+// the process is stopped, so there they may act as on any program.
+constexpr int ending[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
+
+// Which of them have our handler now; each is put at its default, and `open` holds them.
+void ending_at_default(bool (&was_ours)[std::size(ending)], sigset_t& open) {
+  const struct sigaction default_disposition = default_action();
+  for (size_t i = 0; i < std::size(ending); ++i) {
+    was_ours[i] = ours(ending[i]) && sigaction(ending[i], &default_disposition, nullptr) == 0;
+    if (was_ours[i]) sigaddset(&open, ending[i]);
+  }
+}
+
+// Our handler back where ending_at_default() took it, unless the program has put one of its own
+// there since.
+void ending_ours_again(const bool (&was_ours)[std::size(ending)]) {
+  const struct sigaction action = our_action();
+  for (size_t i = 0; i < std::size(ending); ++i) {
+    struct sigaction now {};
+    if (was_ours[i] && sigaction(ending[i], nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+      sigaction(ending[i], &action, nullptr);
+    }
+  }
+}
+
 // Stops the process if the stop raised for it is still pending: with the default disposition,
 // unblocking it takes the default action, and the call returns once the process is continued.
 // SIGCONT has its default disposition meanwhile too, and the continue that ends the stop,
 // which waits pending where this thread blocks it, is taken back before its handler returns:
 // it runs no handler on any thread. A pending signal whose action becomes "ignore" is
 // discarded, so a moment of SIG_IGN takes it back with a call both systems allow in a handler.
-// The dispositions before (ours, or the default once the page has gone) come back after.
+// While stopped, the signals that end a process are at their defaults and open too, as on any
+// program: a SIGTERM sent to the stopped page (bash's kill %1 sends it, then SIGCONT) ends it
+// in the kernel the moment it is continued, before a line of its code runs, where a handler of
+// ours would first have to run after this one. The dispositions before (ours, or the default
+// once the page has gone) come back after.
 void stop_here() {
   const struct sigaction default_disposition = default_action();
   struct sigaction stop_before {}, continue_before {};
   sigaction(SIGCONT, &default_disposition, &continue_before);
   sigaction(SIGTSTP, &default_disposition, &stop_before);
-  const sigset_t stop = just(SIGTSTP);
-  pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  sigset_t open = just(SIGTSTP);
+  bool was_ours[std::size(ending)] = {};
+  ending_at_default(was_ours, open);
+  pthread_sigmask(SIG_UNBLOCK, &open, nullptr);
+  pthread_sigmask(SIG_BLOCK, &open, nullptr);
+  ending_ours_again(was_ours);
   sigaction(SIGTSTP, &stop_before, nullptr);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;

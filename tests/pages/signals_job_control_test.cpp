@@ -94,6 +94,22 @@ TEST_P(AStoppedPage, EndsAtKill) {
   EXPECT_TRUE(child.in_line_mode());
 }
 
+// While the page is stopped its terminal is in line mode, and the signals that end a process
+// act on it as on any program: at their defaults, so that the kernel ends it by a SIGTERM sent
+// meanwhile the moment it is continued, with no handler of ours to run first. Once continued
+// in the foreground the page's handlers are back.
+TEST_P(AStoppedPage, IsEndedAsAnyProgramWhileStopped) {
+  PtyChild child = stopped_by_ctrl_z(GetParam().on_another_thread);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(child.wait_for(line_mode));
+  for (const int number : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) EXPECT_FALSE(child.catches(number));
+  ASSERT_TRUE(child.fg());
+  EXPECT_TRUE(comes_back_whole(child) && child.wait_reading());
+  for (const int number : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) EXPECT_TRUE(child.catches(number));
+  child.write("\x1b");
+  EXPECT_EQ(child.wait(), 9);
+}
+
 // A controller that continues the stopped page first and hands it the terminal a moment later:
 // the page, continued in the background, finds itself in the foreground again, takes its mode
 // back and draws itself whole.
