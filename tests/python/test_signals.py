@@ -85,7 +85,9 @@ def test_the_last_of_a_storm_of_stops_and_continues_decides(body):
             s.proc.send_signal(signal.SIGCONT)
             s.wait_output(b"select", start)
             s.wait_idle()
-            after = bytes(s.transcript[start:])
+            # A CAN comes first where the stop met the page inside a frame: it ends whatever
+            # sequence the frame had begun, so the page's mode is read as sent.
+            after = bytes(s.transcript[start:]).removeprefix(b"\x18")
             assert after.startswith(FULLSCREEN) and CLEAR in after[after.rfind(FULLSCREEN):]
             assert not stopped(s.pid) and not s.in_line_mode()
             s.send(DOWN, ENTER)
