@@ -36,7 +36,10 @@ def start_job(commands: int, events: int, program: list[str]) -> int:
             signal.signal(number, signal.SIG_DFL)
         os.close(commands)
         os.close(events)
-        os.execv(program[0], program)
+        try:
+            os.execv(program[0], program)
+        finally:
+            os._exit(127)  # never on into the shell's own code
     try:
         os.setpgid(pid, pid)
     except OSError:
@@ -46,6 +49,8 @@ def start_job(commands: int, events: int, program: list[str]) -> int:
 
 
 def obey(job: int, command: bytes) -> None:
+    if job <= 0:
+        return  # killpg() of 0 would signal the shell's own group
     if command == b"f":
         os.tcsetpgrp(0, job)
         os.killpg(job, signal.SIGCONT)
@@ -77,7 +82,8 @@ def serve(commands: int, events: int, job: int) -> None:
             continue
         command = os.read(commands, 1)
         if not command:  # the test has gone
-            os.killpg(job, signal.SIGKILL)
+            if job > 0:
+                os.killpg(job, signal.SIGKILL)
             os._exit(121)
         obey(job, command)
         os.write(events, command)

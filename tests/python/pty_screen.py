@@ -262,6 +262,18 @@ def _bytes_read(pid: int) -> int:
     return 0
 
 
+def send_signal(pid: int, number: int) -> bool:
+    """Sends signal `number` to process `pid`; False, with nothing sent, when `pid` names no
+    single process (0 is the caller's own group, -1 every process there is) or it has gone."""
+    if pid <= 0:
+        return False
+    try:
+        os.kill(pid, number)
+    except ProcessLookupError:
+        return False
+    return True
+
+
 @dataclass
 class PageSession:
     """A child page in a pseudo-terminal. Use as a context manager."""
@@ -436,7 +448,7 @@ class PageSession:
         return True
 
     def _kill_job(self) -> None:
-        if self.job:
+        if self.job and self.pid > 0:
             try:
                 os.killpg(self.pid, signal.SIGKILL)
             except OSError:
@@ -446,8 +458,8 @@ class PageSession:
         """Sends `first` then `second`, `pairs` times, as fast as it can, reading what the
         child draws meanwhile so that its writes never stall on a full terminal."""
         for i in range(pairs):
-            os.kill(self.pid, first)
-            os.kill(self.pid, second)
+            if not (send_signal(self.pid, first) and send_signal(self.pid, second)):
+                return
             if i % 16 == 15:
                 self._drain()
 

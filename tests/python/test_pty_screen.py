@@ -1,7 +1,10 @@
 """The screen-level harness itself, driven by a small page written in plain Python, so that
 page tests can trust what it says about frames, idleness and results."""
 
+import os
 import signal
+import subprocess
+import sys
 
 import pytest
 
@@ -177,3 +180,27 @@ report([signal.getsignal(signal.SIGINT) is signal.default_int_handler,
     finally:
         for number, handler in ignored.items():
             signal.signal(number, handler)
+
+
+# The helpers signal one process only: 0 would be the tests' own group, -1 every process on the
+# machine. Signal 0 sends nothing even where it would go, so a fault here costs nothing.
+@pytest.mark.parametrize("pid", [0, -1], ids=["own group", "every process"])
+def test_no_signal_goes_to_an_id_that_names_no_one_process(pid):
+    assert not pty_screen.send_signal(pid, 0)
+
+
+def test_a_job_whose_program_cannot_start_ends_the_shell_with_127():
+    master, slave = os.openpty()
+    commands, events = os.pipe(), os.pipe()
+    shell = subprocess.Popen([sys.executable, pty_screen.JOB_SHELL, str(commands[0]),
+                              str(events[1]), "/nonexistent/program"],
+                             stdin=slave, stdout=slave, stderr=subprocess.DEVNULL,
+                             pass_fds=(commands[0], events[1]), start_new_session=True)
+    try:
+        assert shell.wait(timeout=pty_screen.DEADLINE) == 127
+    finally:
+        if shell.poll() is None:
+            shell.kill()
+            shell.wait()
+        for fd in (master, slave) + commands + events:
+            os.close(fd)
