@@ -31,13 +31,13 @@ class PageOutput {
   // neither a pipe nor a file.
   bool waits() const { return waits_; }
   // One write of as much of `bytes` as the output takes now: the count, or -1 with errno
-  // (EAGAIN when it takes nothing yet). Async-signal-safe.
+  // (EAGAIN when it takes nothing yet). Runs in a handler.
   ssize_t write_some(const char* bytes, size_t size) const;
   // Until the output takes bytes again; false when it never will (in error, hung up). An
   // interrupted wait returns true, for the caller to try again.
   bool wait_writable() const;
   // As much of `bytes` as the output takes within `budget_ms`; nothing once it is in error or
-  // hung up (a pipe whose reader has gone). Async-signal-safe.
+  // hung up (a pipe whose reader has gone). Runs in a handler.
   void write_within(const char* bytes, size_t size, int64_t budget_ms) const;
 
  private:

@@ -15,7 +15,7 @@
 // - Whether the process has one thread: /proc on Linux, proc_pidinfo() on macOS. A Linux build
 //   of the Mac's branches answers "cannot tell", as a Mac without that call would.
 //
-// Every wait and raise below is async-signal-safe: the handlers call them.
+// The waits and raises below run in handlers too: each makes async-signal-safe calls only.
 
 #include <pthread.h>
 #include <sys/types.h>

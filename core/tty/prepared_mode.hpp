@@ -23,6 +23,7 @@ class PreparedMode {
   // The attributes, then the sequences unless `sequences` is false. Where the page's output may
   // have stopped inside one of its sequences (`cut`), they follow a CAN, on which a terminal
   // drops a sequence it has begun, so that they are read as sent and not as the rest of it.
+  // Runs in a handler.
   void apply(const PageOutput& out, bool sequences = true, bool cut = false) const;
 
  private:

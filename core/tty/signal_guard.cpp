@@ -84,6 +84,7 @@ constexpr int64_t most_ms = 100;
 
 void on_signal(int number, siginfo_t* info, void* context);
 
+// Runs in a handler.
 sigset_t just(int number) {
   sigset_t set;
   sigemptyset(&set);
@@ -94,6 +95,7 @@ sigset_t just(int number) {
 // What a handler blocks on its thread while it runs: the handled signals, so that on one thread
 // handlers never interleave, and the kernel keeps a continue sent meanwhile pending there or
 // gives it to another thread.
+// Runs in a handler.
 sigset_t handler_mask() {
   sigset_t set;
   sigemptyset(&set);
@@ -101,6 +103,7 @@ sigset_t handler_mask() {
   return set;
 }
 
+// Runs in a handler.
 struct sigaction our_action() {
   struct sigaction action {};
   action.sa_sigaction = on_signal;
@@ -109,6 +112,7 @@ struct sigaction our_action() {
   return action;
 }
 
+// Runs in a handler.
 struct sigaction default_action() {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
@@ -131,14 +135,17 @@ class BlockedHere {
   sigset_t before{};
 };
 
+// Runs in a handler.
 const Level* top() { return depth == 0 ? nullptr : &levels[std::min(depth, max_depth) - 1]; }
 
 // What the page showing on this thread waits on and reads.
+// Runs in a handler.
 int page_input_here() {
   const Level* level = top();
   return level != nullptr ? level->input : STDIN_FILENO;
 }
 
+// Runs in a handler.
 bool ours(int number) {
   struct sigaction now {};
   return sigaction(number, nullptr, &now) == 0 && (now.sa_flags & SA_SIGINFO) != 0 &&
@@ -147,6 +154,7 @@ bool ours(int number) {
 
 // Which of a stop and a continue waits pending on this thread or the process: SIGTSTP, SIGCONT
 // or 0. The kernel never keeps both, only the later one.
+// Runs in a handler.
 int pending_job_signal() {
   sigset_t pending;
   sigemptyset(&pending);
@@ -157,6 +165,7 @@ int pending_job_signal() {
 
 // The signal's default action, taken now: raised again with the default disposition and
 // unblocked, it acts before the handler returns.
+// Runs in a handler.
 void take_default(int number) {
   const struct sigaction action = default_action();
   sigaction(number, &action, nullptr);
@@ -168,6 +177,7 @@ void take_default(int number) {
 // A mode put on the terminal by a handler, or by the page's thread. A page's write that may
 // wait, in flight on another thread, is waited for within the sequences' budget; if it has not
 // ended by then, the attributes are set all the same, and the sequences left out.
+// Runs in a handler.
 void put(const PreparedMode& mode) {
   const Level* level = top();
   const bool here = level != nullptr && pthread_equal(pthread_self(), level->thread);
@@ -180,6 +190,7 @@ void put(const PreparedMode& mode) {
 // standard input and of output wherever that is its controlling terminal. One in the background
 // leaves the terminal as the shell has it: a change of its mode would stop the process
 // (SIGTTOU), and what it drew would land over the shell's.
+// Runs in a handler.
 bool in_foreground() {
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
     const pid_t group = tcgetpgrp(fd);
@@ -190,6 +201,7 @@ bool in_foreground() {
 
 // Ends the process by `number`, the terminal in line mode first unless it is the shell's.
 // The hold is kept until the process has ended: no other handler writes after the line mode.
+// Runs in a handler.
 void end_by(int number) {
   const TerminalHold hold;
   const Level* level = top();
@@ -205,6 +217,7 @@ using platform::ThreadId;
 // blocked while the handler runs, so it waits pending. Not where the thread blocked SIGCONT
 // already: one pending then may be older than the stop. The context is the thread's as
 // <signal.h> declares it on both systems.
+// Runs in a handler.
 bool continued_meanwhile(void* context) {
   if (context == nullptr) return false;
   const sigset_t& before = static_cast<const ucontext_t*>(context)->uc_sigmask;
@@ -216,6 +229,7 @@ bool continued_meanwhile(void* context) {
 constexpr int ending[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
 
 // Which of them have our handler now; each is put at its default, and `open` holds them.
+// Runs in a handler.
 void ending_at_default(bool (&was_ours)[std::size(ending)], sigset_t& open) {
   const struct sigaction default_disposition = default_action();
   for (size_t i = 0; i < std::size(ending); ++i) {
@@ -226,6 +240,7 @@ void ending_at_default(bool (&was_ours)[std::size(ending)], sigset_t& open) {
 
 // Our handler back where ending_at_default() took it, unless the program has put one of its own
 // there since.
+// Runs in a handler.
 void ending_ours_again(const bool (&was_ours)[std::size(ending)]) {
   const struct sigaction action = our_action();
   for (size_t i = 0; i < std::size(ending); ++i) {
@@ -247,6 +262,7 @@ void ending_ours_again(const bool (&was_ours)[std::size(ending)]) {
 // in the kernel the moment it is continued, before a line of its code runs, where a handler of
 // ours would first have to run after this one. The dispositions before (ours, or the default
 // once the page has gone) come back after.
+// Runs in a handler.
 void stop_here() {
   const struct sigaction default_disposition = default_action();
   struct sigaction stop_before {}, continue_before {};
@@ -270,6 +286,7 @@ void stop_here() {
 // frame again, its wait for input woken wherever this handler runs. Not in the background
 // (after bg, or kill %1 of a stopped page): the page waits there, the terminal left to the
 // shell, and looks for the terminal again from time to time; its wait is woken for that too.
+// Runs in a handler.
 void resume(const Level& level) {
   away = !in_foreground();
   if (!away) {
@@ -286,6 +303,7 @@ void resume(const Level& level) {
 // which waits in turn. A stop is never acted on while another is still being raised: that one
 // would be stopped with the process before its raise, and raised only after the continue.
 // One that waits pending here counts as it comes too.
+// Runs in a handler.
 void wait_for_quiet() {
   const int64_t start = monotonic_ms();
   last_job_signal_ms.store(start);
@@ -303,6 +321,7 @@ void wait_for_quiet() {
 }
 
 // The process stops in line mode, and once continued takes the page's mode back.
+// Runs in a handler.
 void stop_now() {
   const Level* level = top();
   if (level != nullptr && in_foreground()) put(level->line);
@@ -315,6 +334,7 @@ void stop_now() {
 // been quiet what is pending says what the last of them asked for: a continue, and nothing is
 // done (its own handler comes next), or a stop, or none since this one, and the process stops.
 // Nothing is raised before then: a stop raised would drop a continue just sent.
+// Runs in a handler.
 void stop_alone() {
   wait_for_quiet();
   const TerminalHold hold;
@@ -329,6 +349,7 @@ void stop_alone() {
 // it, as the kernel drops every stop still pending at a continue; the process stops only if it
 // is still pending once the signals have been quiet and this handler holds the terminal.
 // Otherwise nothing is done: the terminal has stayed as the page keeps it.
+// Runs in a handler.
 void stop_beside_threads(void* context) {
   raising.fetch_add(1);
   const ThreadId self = this_thread();
@@ -341,6 +362,7 @@ void stop_beside_threads(void* context) {
   if (pending_job_signal() == SIGTSTP) stop_now();
 }
 
+// Runs in a handler.
 void stop(void* context) {
   if (alone.load()) {
     stop_alone();
@@ -353,12 +375,14 @@ void stop(void* context) {
 // take (SIGSTOP, which no handler can take, or a stop for reading the terminal from the
 // background), or with no stop at all. The screen may show anything, so the page's mode comes
 // back and the page draws itself again.
+// Runs in a handler.
 void go_on() {
   wait_for_quiet();
   const TerminalHold hold;
   if (const Level* level = top()) resume(*level);
 }
 
+// Runs in a handler.
 void on_signal(int number, siginfo_t*, void* context) {
   const int saved_errno = errno;
   if (number == SIGTSTP) {

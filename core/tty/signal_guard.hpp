@@ -78,6 +78,15 @@ namespace vexilo {
 // comes back and the outer page draws its whole frame again, as after a continue. Pages show on
 // one thread at a time: a guard made on another thread while one is open throws
 // std::logic_error "a page already shows on another thread", and the page that shows goes on.
+//
+// What runs inside a handler is marked so where it is defined ("Runs in a handler"): in
+// signal_guard.cpp everything that on_signal() reaches; PreparedMode::apply(); PageOutput's
+// write_some() and write_within(); the waits and raises of platform.hpp;
+// TerminalHold; monotonic_ms() and pause_briefly(). They read only what the page prepared as
+// it opened, allocate nothing, take no lock but TerminalHold, and make only calls that both
+// systems list as async-signal-safe: sigaction, pthread_sigmask, sigpending and the sigset
+// calls, raise, kill and pthread_kill (and Linux's tkill, gettid), getpid, getpgrp,
+// tcgetpgrp, tcsetattr, read, write, poll, select, fstat, clock_gettime and nanosleep.
 class SignalGuard {
  public:
   explicit SignalGuard(const TermSetup& mode);  // made before `mode` is configured

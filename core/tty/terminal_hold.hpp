@@ -8,7 +8,7 @@ namespace vexilo {
 // the one that took the hold lets it go. A hold left by a thread that is not in this process
 // (a copy made by fork() while another thread held it) is taken over at once; one held in
 // this process past about a second is passed over, and the one that passed it over then holds
-// nothing and lets nothing go. Async-signal-safe.
+// nothing and lets nothing go. Runs in a handler.
 class TerminalHold {
  public:
   TerminalHold();
