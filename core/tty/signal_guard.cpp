@@ -50,7 +50,7 @@ constinit PageInput page_input;
 constinit PageOutput output;
 constinit int wake[2] = {-1, -1};  // a byte in this pipe ends the page's wait as a continue
 // The page was continued in the background and has left the terminal to the shell: it neither
-// takes the terminal's mode nor draws, until it is continued in the foreground.
+// takes the terminal's mode nor draws, until it is in the foreground again.
 constinit bool away = false;
 
 // Guards this thread has made and not yet ended: a page shows here. The thread's own mark, so
