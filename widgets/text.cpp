@@ -75,10 +75,10 @@ Mark choose_cut(const Scan& scan, size_t size) {
 // What the walk over a row would meet first among its first `window` bytes: an escape or a
 // byte above 0x7F before any newline (`special`: byte counts may then differ from visible
 // counts, and the walk must do the row), else the first newline (`none` when there is none).
-// Sixty-four bytes at a time, then sixteen, up to the first block that holds any of them, so a
-// row the walk has to redo is not read to its end first. The four blocks of sixty-four share
-// one test: where the lanes' signs are not gathered in one instruction (Arm), the test is the
-// dearer part.
+// The first sixteen bytes, then sixty-four at a time, then sixteen, up to the first block that
+// holds any of them, so a row the walk has to redo is not read to its end first. Four blocks
+// share one test: where the lanes' signs are not gathered in one instruction (Arm), the test
+// is the dearer part; a text full of escapes and UTF-8 mostly has one in its first block.
 struct Survey {
   size_t newline = none;
   bool special = false;
@@ -91,13 +91,15 @@ Bytes16 specials(const char* p) {
 
 Survey survey(const char* p, size_t window) {
   size_t i = 0;
-  for (; i + 4 * bytes16 <= window; i += 4 * bytes16) {
-    const Bytes16 four = specials(p + i) | specials(p + i + bytes16) |
-                         specials(p + i + 2 * bytes16) | specials(p + i + 3 * bytes16);
-    if (any_negative(four)) break;
-  }
-  for (; i + bytes16 <= window; i += bytes16) {
-    if (any_negative(specials(p + i))) break;  // the walk below finds which
+  if (window >= bytes16 && !any_negative(specials(p))) {
+    for (i = bytes16; i + 4 * bytes16 <= window; i += 4 * bytes16) {
+      const Bytes16 four = specials(p + i) | specials(p + i + bytes16) |
+                           specials(p + i + 2 * bytes16) | specials(p + i + 3 * bytes16);
+      if (any_negative(four)) break;
+    }
+    for (; i + bytes16 <= window; i += bytes16) {
+      if (any_negative(specials(p + i))) break;  // the walk below finds which
+    }
   }
   for (; i < window; ++i) {
     const auto c = static_cast<unsigned char>(p[i]);
