@@ -5,13 +5,12 @@
 #include "core/tty/platform.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include <poll.h>
-#include <sys/stat.h>
 
 #if VEXILO_MAC_CALLS
 #include <sys/select.h>
