@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pages/interface.hpp"
+#include "pages/menu.hpp"
 #include "pages/page.hpp"
 #include "support/child.hpp"
 #include "support/menu_child.hpp"
@@ -100,6 +101,39 @@ TEST(Pages, AProgramHoldingThousandsOfDescriptorsGetsItsPage) {
   child.write("\x1b[B");
   ASSERT_TRUE(child.wait_for(support::hint) && child.wait_reading());
   child.write("\n");
+  EXPECT_EQ(child.wait(), 11);
+}
+
+// A page whose input is a page of its own: while it shows, the program puts a pipe holding a
+// page's keys on standard input and shows a menu from the page's loop, then puts the terminal
+// back. The menu waits on, and reads, what standard input is now, not the outer page's
+// description of the terminal: it takes Down and Enter from the pipe and returns at once.
+struct ShowsAMenuOnAPipe : vexilo::Interface {
+  ShowsAMenuOnAPipe() : Interface(vexilo::TermSetups::fullscreen) {}
+  void display() {}
+  void process_input() {
+    int keys[2];
+    if (pipe(keys) != 0 || write(keys[1], "\x1b[B\n", 4) != 4) return;
+    close(keys[1]);
+    const int terminal = dup(STDIN_FILENO);
+    dup2(keys[0], STDIN_FILENO);
+    close(keys[0]);
+    chosen = vexilo::Menu("Fruit", vexilo::strings{"apple", "pear"}, 1).show();
+    dup2(terminal, STDIN_FILENO);
+    close(terminal);
+    state = EXIT;
+  }
+  int32_t chosen = -2;
+  bool redraw = false;
+};
+
+TEST(Pages, APageInsideAPageReadsWhatStandardInputIsNow) {
+  support::PtyChild child = support::PtyChild::fork(40, 12, [] {
+    support::as_a_program_starts();
+    ShowsAMenuOnAPipe outer;
+    vexilo::page::run(outer, vexilo::page::until_closed);
+    return 10 + outer.chosen;
+  });
   EXPECT_EQ(child.wait(), 11);
 }
 
